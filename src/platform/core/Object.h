@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/core/Property.h"
+
+#include <memory>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+
+/// The base of everything that can be listened for, tweened, or pointed at by a `Ref`.
+/// Inherit it virtually. An object may be a plain member or local; a shared one is made by `create`.
+///
+/// A destructor only frees memory: it dispatches no event and calls no other object.
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    Object() = default;
+    /// A copy is another object: what pointed at the original does not point at the copy.
+    Object(const Object& /*other*/) : enable_shared_from_this() {}
+    Object& operator=(const Object& /*other*/) { return *this; }
+    virtual ~Object();
+
+    /// The number called `name`, for tweens; none in the base.
+    virtual Property property(std::string_view name);
+
+protected:
+    /// The second step of `create`. Unlike in a constructor, virtual calls dispatch here and `shared(this)` works.
+    virtual void onCreated() {}
+
+private:
+    template <class T, class... Args>
+    friend std::shared_ptr<T> create(Args&&... args);
+    friend class Lifeline;
+
+    static void release(Object* object);
+
+    mutable std::shared_ptr<bool> _isAlive; // made for the first lifeline
+};
+
+/// While one is open, a shared object that loses its last owner stops hearing events at once but keeps its
+/// memory until the outermost scope closes. Dispatchers, clocks and the frame loop open one, so a handler
+/// may release its sender, or the very object that it runs on, and carry on.
+class ReleaseScope {
+public:
+    ReleaseScope();
+    ReleaseScope(const ReleaseScope&) = delete;
+    ReleaseScope& operator=(const ReleaseScope&) = delete;
+    ~ReleaseScope();
+};
+
+/// Makes a shared object, in two steps. Use it in place of `std::make_shared` for every `Object`.
+template <class T, class... Args>
+std::shared_ptr<T> create(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    std::shared_ptr<T> object(owned.release(), &Object::release);
+    static_cast<Object&>(*object).onCreated();
+    return object;
+}
+
+/// Another owner for an object that `create` made and that still has one; none for none.
+template <class T>
+std::shared_ptr<T> shared(T* object) {
+    return object ? std::shared_ptr<T>(object->shared_from_this(), object) : nullptr;
+}
+
+/// Tells whether an object still lives.
+class Lifeline {
+public:
+    Lifeline() = default;
+    explicit Lifeline(const Object& object);
+
+    bool isAlive() const { return _isAlive && *_isAlive; }
+
+private:
+    std::shared_ptr<const bool> _isAlive;
+};
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/Object.h"
+
+#include <exception>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+/// Names who hears of uncaught errors. With nobody, they are logged.
+void setUncaughtErrorSink(std::function<void(const std::string& message)> sink);
+
+void reportUncaughtError(const std::string& message);
+
+/// Runs one handler on behalf of the frame loop: an error ends the handler, not the game.
+template <class Handler>
+void runHandler(Handler&& handler) {
+    const ReleaseScope scope;
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        reportUncaughtError(error.what());
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/core/Ease.h"
+#include "platform/core/Ref.h"
+#include "platform/display/animation/IAnimatable.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// A tween that runs on the `AnimationClock` it is added to. It reads its start values when its delay is over,
+/// and ends silently when its target is gone.
+class ClockTween : public IAnimatable {
+public:
+    /// The transitions are "linear", and "easeIn", "easeOut" and "easeInOut" (cubic), and "easeInBack",
+    /// "easeOutBack", "easeInBounce" and "easeOutBounce". Any other name is an error.
+    ClockTween(Object& target, double totalTime, std::string_view transition = "linear");
+
+    /// An error when the target has no such property.
+    void animate(std::string_view property, double endValue);
+
+    Object* target() const { return _target.get(); }
+    double totalTime() const { return _totalTime; }
+    double delay() const { return _delay; }
+    /// A delay that is not a number counts as 0.
+    void setDelay(double delay);
+    /// How often the tween plays in all; 0 is for ever.
+    void setRepeatCount(int count) { _playsLeft = count; }
+    bool isComplete() const { return _isComplete; }
+
+    std::function<void()> onStart;
+    std::function<void()> onUpdate;
+    std::function<void()> onRepeat;
+    std::function<void()> onComplete;
+    /// Started by the same clock when this one completes.
+    std::shared_ptr<ClockTween> nextTween;
+
+    void advanceTime(double seconds) override;
+    bool isFinished() const override { return _isComplete || !_target; }
+
+private:
+    struct Track {
+        Property property;
+        double from;
+        double to;
+    };
+
+    Ref<Object> _target;
+    std::vector<Track> _tracks;
+    Ease _ease;
+    double _totalTime;
+    double _delay = 0;
+    double _time = 0; // since the tween was first advanced, the delay included
+    int _playsLeft = 1;
+    bool _hasStarted = false;
+    bool _isComplete = false;
+};
+
+} // namespace platform

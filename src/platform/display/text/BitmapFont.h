@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/display/texture/Texture.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace platform {
+
+/// Glyphs baked into a texture, each twice: white with a dark outline, and plain white for dark text.
+/// Metrics are in the font's own pixels; text of size s is scaled by s / `size()`.
+class BitmapFont {
+public:
+    struct Glyph {
+        Rectangle area; // relative to the pen, at the top of the line
+        Rectangle outlinedUv;
+        Rectangle plainUv;
+        double advance = 0;
+    };
+
+    BitmapFont(TexturePtr texture, std::string_view descriptionXml);
+
+    const std::string& name() const { return _name; }
+    double size() const { return _size; }
+    double lineHeight() const { return _lineHeight; }
+    double baseline() const { return _baseline; }
+    const TexturePtr& texture() const { return _texture; }
+
+    /// The replacement mark for a character that the font lacks.
+    const Glyph& glyph(char32_t character) const;
+    double kerning(char32_t first, char32_t second) const;
+
+private:
+    TexturePtr _texture;
+    std::string _name;
+    double _size;
+    double _lineHeight;
+    double _baseline;
+    std::unordered_map<char32_t, Glyph> _glyphs;
+    std::unordered_map<std::uint64_t, double> _kernings;
+    Glyph _replacement;
+};
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/tween/Tween.h"
+
+#include <vector>
+
+namespace platform {
+
+/// A root timeline: it holds tweens and renders them in the order of their start times.
+class TweenRoot {
+public:
+    /// The time last rendered, at which a new tween begins its delay.
+    double time() const { return _time; }
+
+    /// Brings every tween to `time`. One that throws does not hold up the others.
+    void render(double time);
+
+    /// Whoever renders the root multiplies its time by this.
+    double timeScale() const { return _timeScale; }
+    void setTimeScale(double scale) { _timeScale = scale; }
+
+    /// Kills every tween, and starts again at time 0 and normal speed.
+    void reset();
+
+private:
+    friend class Tween;
+
+    void sortByStartTime();
+
+    std::vector<TweenPtr> _tweens;
+    double _time = 0;
+    double _timeScale = 1;
+};
+
+} // namespace platform
