@@ -25,7 +25,7 @@ struct Asset {
     const std::uint8_t* end;
 };
 
-constexpr Asset assets[] = {
+constexpr Asset ASSETS[] = {
 #define ASSET(symbol, name, file) {name, symbol##_begin, symbol##_end},
 #include "AssetList.inc"
 #undef ASSET
@@ -34,16 +34,16 @@ constexpr Asset assets[] = {
 } // namespace
 
 std::span<const std::uint8_t> embeddedAsset(std::string_view name) {
-    const auto* const asset = std::ranges::find(assets, name, &Asset::name);
-    if (asset == std::end(assets)) {
+    const auto* const asset = std::ranges::find(ASSETS, name, &Asset::name);
+    if (asset == std::end(ASSETS)) {
         throw std::runtime_error("No asset is embedded under the name \"" + std::string(name) + "\".");
     }
     return {asset->begin, asset->end};
 }
 
 std::vector<std::string_view> embeddedAssetNames() {
-    std::vector<std::string_view> names(std::size(assets));
-    std::ranges::transform(assets, names.begin(), &Asset::name);
+    std::vector<std::string_view> names(std::size(ASSETS));
+    std::ranges::transform(ASSETS, names.begin(), &Asset::name);
     return names;
 }
 

@@ -8,9 +8,9 @@ namespace bake {
 
 namespace {
 
-constexpr int sheetWidth = 1024;
-constexpr int maxSheetHeight = 1024;
-constexpr int cellGap = 2;
+constexpr int SHEET_WIDTH = 1024;
+constexpr int MAX_SHEET_HEIGHT = 1024;
+constexpr int CELL_GAP = 2;
 
 int hexValue(pugi::xml_attribute attribute) {
     return static_cast<int>(std::strtol(attribute.value(), nullptr, 16));
@@ -37,21 +37,21 @@ std::vector<Glyph> drawGlyphs(pugi::xml_node recipe, const Typeface& typeface) {
 class Shelves {
 public:
     Rect reserve(const Image& image) {
-        if (_x + image.width() + cellGap > sheetWidth) {
-            _x = cellGap;
+        if (_x + image.width() + CELL_GAP > SHEET_WIDTH) {
+            _x = CELL_GAP;
             _y = _height;
         }
         const Rect cell{_x, _y, image.width(), image.height()};
-        _x += cell.width + cellGap;
-        _height = std::max(_height, _y + cell.height + cellGap);
+        _x += cell.width + CELL_GAP;
+        _height = std::max(_height, _y + cell.height + CELL_GAP);
         return cell;
     }
 
     int height() const { return _height; }
 
 private:
-    int _x = cellGap;
-    int _y = cellGap;
+    int _x = CELL_GAP;
+    int _y = CELL_GAP;
     int _height = 0;
 };
 
@@ -105,11 +105,11 @@ BitmapFont bakeFont(const Path& recipe, const Path& trueTypeFile) {
     font.append_attribute("lineHeight") = typeface.lineHeight();
     font.append_attribute("base") = typeface.ascent();
 
-    Image canvas(sheetWidth, maxSheetHeight);
+    Image canvas(SHEET_WIDTH, MAX_SHEET_HEIGHT);
     Shelves shelves;
     const auto place = [&](const Image& image) {
         const Rect cell = shelves.reserve(image);
-        if (cell.x + cell.width > sheetWidth || shelves.height() > maxSheetHeight) {
+        if (cell.x + cell.width > SHEET_WIDTH || shelves.height() > MAX_SHEET_HEIGHT) {
             throw FileError(recipe, "the glyphs do not fit on one sheet");
         }
         canvas.paste(image, image.bounds(), cell.x, cell.y);
@@ -122,7 +122,7 @@ BitmapFont bakeFont(const Path& recipe, const Path& trueTypeFile) {
     }
     describeKerning(font, glyphs, typeface);
 
-    result.sheet = Image(sheetWidth, shelves.height());
+    result.sheet = Image(SHEET_WIDTH, shelves.height());
     result.sheet.paste(canvas, result.sheet.bounds(), 0, 0);
     return result;
 }

@@ -22,8 +22,8 @@ std::string referenceIn(pugi::xml_attribute attribute) {
     if (name == "href" || name == "xlink:href") {
         return std::string(value);
     }
-    if (constexpr std::string_view opening = "url("; value.starts_with(opening)) {
-        const auto target = value.substr(std::min(value.find_first_not_of("'\"", opening.size()), value.size()));
+    if (constexpr std::string_view OPENING = "url("; value.starts_with(OPENING)) {
+        const auto target = value.substr(std::min(value.find_first_not_of("'\"", OPENING.size()), value.size()));
         return std::string(target.substr(0, target.find_first_of("'\")")));
     }
     return {};

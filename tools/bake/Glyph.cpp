@@ -18,11 +18,11 @@ std::uint8_t blend(std::uint8_t from, std::uint8_t to, double share) {
 /// How much of a pixel lies within `radius` of the ink. Partly inked pixels reach less far, which
 /// carries the glyph's anti-aliasing over to the outline.
 double coverageNear(const Image& ink, int x, int y, int radius) {
-    constexpr double faintestInk = 0.1; // an invisible speck must not grow into a visible dot
+    constexpr double FAINTEST_INK = 0.1; // an invisible speck must not grow into a visible dot
     double coverage = 0;
     for (int row = std::max(y - radius, 0); row <= std::min(y + radius, ink.height() - 1); ++row) {
         for (int column = std::max(x - radius, 0); column <= std::min(x + radius, ink.width() - 1); ++column) {
-            if (const double inked = opacity(ink.at(column, row)); inked > faintestInk) {
+            if (const double inked = opacity(ink.at(column, row)); inked > FAINTEST_INK) {
                 coverage = std::max(coverage, radius + inked - std::hypot(column - x, row - y));
             }
         }

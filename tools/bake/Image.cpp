@@ -9,7 +9,7 @@
 namespace bake {
 
 namespace {
-constexpr int bytesPerPixel = sizeof(Pixel);
+constexpr int BYTES_PER_PIXEL = sizeof(Pixel);
 }
 
 Image::Image(int width, int height, Pixel fill) : _width(width), _height(height), _pixels(index(0, height), fill) {}
@@ -18,7 +18,7 @@ Image Image::readPng(const Path& file) {
     int width = 0;
     int height = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> bytes(
-        stbi_load(file.c_str(), &width, &height, nullptr, bytesPerPixel), stbi_image_free);
+        stbi_load(file.c_str(), &width, &height, nullptr, BYTES_PER_PIXEL), stbi_image_free);
     if (!bytes) {
         throw FileError(file, "is not a readable picture");
     }
@@ -32,7 +32,7 @@ std::string Image::toPng() const {
     const auto append = [](void* target, void* bytes, int size) {
         static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), static_cast<std::size_t>(size));
     };
-    if (stbi_write_png_to_func(append, &png, _width, _height, bytesPerPixel, _pixels.data(), 0) == 0) {
+    if (stbi_write_png_to_func(append, &png, _width, _height, BYTES_PER_PIXEL, _pixels.data(), 0) == 0) {
         throw std::runtime_error("a picture cannot be encoded as PNG");
     }
     return png;

@@ -18,7 +18,7 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
-inline constexpr Pixel opaqueWhite{255, 255, 255, 255};
+inline constexpr Pixel OPAQUE_WHITE{255, 255, 255, 255};
 
 struct Rect {
     int x = 0;

@@ -9,7 +9,7 @@ namespace bake {
 
 namespace {
 
-constexpr double ceilingDecibels = -2; // lossy encoding raises peaks a little
+constexpr double CEILING_DECIBELS = -2; // lossy encoding raises peaks a little
 
 void scale(Frame& frame, double gain) {
     for (float& sample : frame) {
@@ -23,9 +23,9 @@ void checkLength(const Sound& take, const SoundTarget& target) {
     const auto last = std::find_if(take.rbegin(), take.rend(), [&](const Frame& f) { return level(f) > threshold; });
     const double heard = toSeconds(static_cast<std::size_t>(take.rend() - last));
 
-    constexpr double closingRest = 0.5;
+    constexpr double CLOSING_REST = 0.5;
     const double ringOut = target.isLoop ? 1.5 : 0;
-    if (heard == 0 || heard < target.seconds - closingRest || heard > target.seconds + ringOut) {
+    if (heard == 0 || heard < target.seconds - CLOSING_REST || heard > target.seconds + ringOut) {
         throw std::runtime_error(fmt::format("sounds for {:.2f} s but is stated as {} s", heard, target.seconds));
     }
 }
@@ -48,7 +48,7 @@ void cutAndFade(Sound& sound, std::size_t length) {
 
 /// Ducks smoothly before and after each peak that would pass the ceiling.
 void limit(Sound& sound, bool isLoop) {
-    const double ceiling = toAmplitude(ceilingDecibels);
+    const double ceiling = toAmplitude(CEILING_DECIBELS);
     const double attackPerFrame = 1 / static_cast<double>(toFrames(0.005));
     const double releasePerFrame = 1 / static_cast<double>(toFrames(0.08));
 
@@ -85,8 +85,8 @@ Sound master(Sound take, const SoundTarget& target) {
     }
 
     // Limiting takes back some of the gain, so the target is approached in a few passes.
-    constexpr int passes = 3;
-    for (int pass = 0; pass < passes; ++pass) {
+    constexpr int PASSES = 3;
+    for (int pass = 0; pass < PASSES; ++pass) {
         const double gain = toAmplitude(target.loudness - loudnessOf(take, target.isLoop));
         for (Frame& frame : take) {
             scale(frame, gain);

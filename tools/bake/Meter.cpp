@@ -74,8 +74,8 @@ double loudnessOf(const Sound& sound, bool isLoop) {
     for (std::size_t end = 1; end < energy.size(); ++end) {
         most = std::max(most, energy[end] - energy[end - std::min(end, window)]);
     }
-    constexpr double calibration = -0.691;
-    return calibration + 10 * std::log10(most / static_cast<double>(window));
+    constexpr double CALIBRATION = -0.691;
+    return CALIBRATION + 10 * std::log10(most / static_cast<double>(window));
 }
 
 std::size_t onsetOf(const Sound& sound) {

@@ -9,7 +9,7 @@ namespace bake {
 
 namespace {
 
-constexpr std::string_view signature = "QMOVIE1\n";
+constexpr std::string_view SIGNATURE = "QMOVIE1\n";
 
 using Pose = std::map<std::string, double>;
 using Easing = double (*)(double);
@@ -65,7 +65,7 @@ std::string Movie::encode(const Sheet& sheet) const {
     for (const pugi::xml_node layer : _root.children("layer")) {
         writeLayer(layer, movie.append_child("layer"));
     }
-    return std::string(signature) + toText(description) + '\0' + texture.toPng();
+    return std::string(SIGNATURE) + toText(description) + '\0' + texture.toPng();
 }
 
 void Movie::writeLayer(pugi::xml_node source, pugi::xml_node target) const {

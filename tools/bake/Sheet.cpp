@@ -21,7 +21,7 @@ struct Layout {
 std::optional<Layout> arrangeInWidth(std::vector<stbrp_rect> cells, int width) {
     stbrp_context context{};
     std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
-    stbrp_init_target(&context, width, Sheet::maxSide, nodes.data(), width);
+    stbrp_init_target(&context, width, Sheet::MAX_SIDE, nodes.data(), width);
     if (stbrp_pack_rects(&context, cells.data(), static_cast<int>(cells.size())) == 0) {
         return std::nullopt;
     }
@@ -33,16 +33,16 @@ std::optional<Layout> arrangeInWidth(std::vector<stbrp_rect> cells, int width) {
 }
 
 Layout arrangeInLeastArea(const std::vector<stbrp_rect>& cells) {
-    constexpr int widthStep = 256;
+    constexpr int WIDTH_STEP = 256;
     std::optional<Layout> best;
-    for (int width = widthStep; width <= Sheet::maxSide; width += widthStep) {
+    for (int width = WIDTH_STEP; width <= Sheet::MAX_SIDE; width += WIDTH_STEP) {
         auto layout = arrangeInWidth(cells, width);
         if (layout && (!best || layout->area() < best->area())) {
             best = std::move(layout);
         }
     }
     if (!best) {
-        throw std::runtime_error(fmt::format("the pictures do not fit into {0} x {0} pixels", Sheet::maxSide));
+        throw std::runtime_error(fmt::format("the pictures do not fit into {0} x {0} pixels", Sheet::MAX_SIDE));
     }
     return *best;
 }
@@ -70,17 +70,17 @@ Image Sheet::pack(pugi::xml_node description) const {
     std::vector<stbrp_rect> cells;
     for (const Picture& picture : _pictures) {
         stbrp_rect& cell = cells.emplace_back();
-        cell.w = picture.kept.width + 2 * extrusion;
-        cell.h = picture.kept.height + 2 * extrusion;
+        cell.w = picture.kept.width + 2 * EXTRUSION;
+        cell.h = picture.kept.height + 2 * EXTRUSION;
     }
     const Layout layout = arrangeInLeastArea(cells);
 
     Image texture(layout.width, layout.height);
     for (std::size_t i = 0; i < _pictures.size(); ++i) {
         const auto& [name, image, kept, density] = _pictures[i];
-        const int x = layout.cells[i].x + extrusion;
-        const int y = layout.cells[i].y + extrusion;
-        texture.paste(image, kept, x, y, extrusion);
+        const int x = layout.cells[i].x + EXTRUSION;
+        const int y = layout.cells[i].y + EXTRUSION;
+        texture.paste(image, kept, x, y, EXTRUSION);
 
         pugi::xml_node region = description.append_child("region");
         region.append_attribute("name") = name.c_str();

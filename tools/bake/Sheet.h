@@ -10,10 +10,10 @@ namespace bake {
 /// Pictures packed into one texture: an atlas, or the sheet of a movie.
 class Sheet {
 public:
-    static constexpr int maxSide = 4096;
+    static constexpr int MAX_SIDE = 4096;
 
     /// Each region's edge is repeated this far outwards, so filtering never picks up a neighbour.
-    static constexpr int extrusion = 2;
+    static constexpr int EXTRUSION = 2;
 
     /// Adds a picture without its clear margins.
     void addTrimmed(std::string name, Image image, double density);

@@ -6,11 +6,11 @@
 namespace bake {
 
 std::size_t toFrames(double seconds) {
-    return static_cast<std::size_t>(std::llround(seconds * sampleRate));
+    return static_cast<std::size_t>(std::llround(seconds * SAMPLE_RATE));
 }
 
 double toSeconds(std::size_t frames) {
-    return static_cast<double>(frames) / sampleRate;
+    return static_cast<double>(frames) / SAMPLE_RATE;
 }
 
 double toDecibels(double amplitude) {

@@ -7,7 +7,7 @@
 
 namespace bake {
 
-inline constexpr int sampleRate = 44100;
+inline constexpr int SAMPLE_RATE = 44100;
 
 /// The left and right sample of one instant; full scale is 1.
 using Frame = std::array<float, 2>;

@@ -7,8 +7,8 @@
 namespace bake {
 
 Typeface::Typeface(const Path& file, int size) : _file(file), _bytes(readFile(file)) {
-    constexpr std::string_view trueTypeSignature("\0\1\0\0", 4);
-    if (!_bytes.starts_with(trueTypeSignature) ||
+    constexpr std::string_view TRUE_TYPE_SIGNATURE("\0\1\0\0", 4);
+    if (!_bytes.starts_with(TRUE_TYPE_SIGNATURE) ||
         stbtt_InitFont(&_font, reinterpret_cast<const unsigned char*>(_bytes.data()), 0) == 0) {
         throw FileError(file, "is not a TrueType font");
     }
@@ -45,7 +45,7 @@ Glyph Typeface::draw(int code) const {
     std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     stbtt_MakeCodepointBitmap(&_font, coverage.data(), width, height, width, _scale, _scale, code);
 
-    glyph.plain = Image(width, height, opaqueWhite);
+    glyph.plain = Image(width, height, OPAQUE_WHITE);
     auto next = coverage.begin();
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

@@ -41,7 +41,7 @@ void pictureStep(Arguments arguments) {
 void atlasStep(Arguments arguments) {
     const Pictures pictures(arguments);
     Sheet sheet;
-    sheet.addWhole("white", Image(4, 4, opaqueWhite)); // lets plain quads join the atlas's batch
+    sheet.addWhole("white", Image(4, 4, OPAQUE_WHITE)); // lets plain quads join the atlas's batch
     for (const std::string& entry : arguments.subspan(4)) {
         if (const Path file = entry; file.extension() == ".png") {
             sheet.addWhole(file.stem(), Image::readPng(file));
@@ -97,7 +97,7 @@ struct Step {
     void (*run)(Arguments);
 };
 
-constexpr std::array steps{
+constexpr std::array STEPS{
     Step{"picture", 3, "SVG DENSITY PNG [PART]...", pictureStep},
     Step{"atlas", 4, "SOURCES RASTERS DENSITY OUTPUT_STEM [REGION | WHOLE.png]...", atlasStep},
     Step{"movie", 4, "SOURCES RASTERS DENSITY MOVIE", movieStep},
@@ -108,13 +108,13 @@ constexpr std::array steps{
 };
 
 int run(Arguments words) {
-    for (const Step& step : steps) {
+    for (const Step& step : STEPS) {
         if (words.size() > step.argumentCount && words.front() == step.name) {
             step.run(words.subspan(1));
             return EXIT_SUCCESS;
         }
     }
-    for (const Step& step : steps) {
+    for (const Step& step : STEPS) {
         fmt::print(stderr, "usage: bake {} {}\n", step.name, step.usage);
     }
     return EXIT_FAILURE;
