@@ -84,7 +84,7 @@ function(add_movie name)
     add_pictures("movies/${name}" ${arg_DENSITY})
     add_custom_command(OUTPUT "${asset_dir}/${name}.movie"
         COMMAND bake movie "${source_dir}/movies/${name}" "${work_dir}/movies/${name}" ${arg_DENSITY}
-            "${asset_dir}/${name}.movie"
+            "${asset_dir}/${name}.movie" ${regions}
         DEPENDS bake "movies/${name}/movie.xml" ${rasters}
         COMMENT "Building the movie ${name}" VERBATIM)
     publish("${name}.movie")

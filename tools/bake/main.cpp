@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <span>
 
 namespace bake {
@@ -56,9 +57,13 @@ void atlasStep(Arguments arguments) {
 
 void movieStep(Arguments arguments) {
     const Pictures pictures(arguments);
+    const Arguments drawings = arguments.subspan(4);
     const Movie movie(pictures.sources / "movie.xml");
     Sheet sheet;
     for (const std::string& name : movie.regionNames()) {
+        if (std::ranges::find(drawings, name) == drawings.end()) {
+            throw FileError(pictures.sources / (name + ".svg"), "is missing, but the movie shows it");
+        }
         pictures.addTo(sheet, name);
     }
     writeFile(arguments[3], movie.encode(sheet));
@@ -100,7 +105,7 @@ struct Step {
 constexpr std::array STEPS{
     Step{"picture", 3, "SVG DENSITY PNG [PART]...", pictureStep},
     Step{"atlas", 4, "SOURCES RASTERS DENSITY OUTPUT_STEM [REGION | WHOLE.png]...", atlasStep},
-    Step{"movie", 4, "SOURCES RASTERS DENSITY MOVIE", movieStep},
+    Step{"movie", 4, "SOURCES RASTERS DENSITY MOVIE [REGION]...", movieStep},
     Step{"font", 4, "RECIPE TTF PNG XML", fontStep},
     Step{"xml", 2, "SOURCE COPY", xmlStep},
     Step{"master", 5, "TAKE MASTER SECONDS LUFS loop|once", masterStep},
