@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Value.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// The native side of an extension, while a context is open on it.
+class NativeExtension {
+public:
+    virtual ~NativeExtension() = default;
+
+    /// An unknown function, or one that fails, throws an `Error`.
+    virtual Value call(std::string_view function, const Value::List& arguments) = 0;
+};
+
+class Extensions {
+public:
+    using StatusHandler = std::function<void(const std::string& code, const std::string& level)>;
+
+    virtual ~Extensions() = default;
+
+    /// None when the device has no such extension. `onStatus` is not called once the result is destroyed.
+    virtual std::unique_ptr<NativeExtension> open(std::string_view id, StatusHandler onStatus) = 0;
+};
+
+} // namespace platform
