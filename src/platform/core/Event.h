@@ -47,6 +47,8 @@ public:
 private:
     friend class EventDispatcher;
 
+    virtual void onUnheard() const {}
+
     std::string_view _type;
     Value _data;
     EventDispatcher* _target = nullptr;
@@ -68,6 +70,8 @@ public:
     int errorId() const { return _errorId; }
 
 private:
+    void onUnheard() const override;
+
     std::string _text;
     int _errorId;
 };

@@ -114,7 +114,10 @@ private:
     void remove(std::string_view type, const Object* owner, MethodKey method);
     template <class Predicate>
     void removeIf(Predicate matches);
-    void notify(Event& event);
+    /// Drops the listeners that hear no more, unless a dispatch is walking the list.
+    void sweep();
+    /// Returns whether anybody heard.
+    bool notify(Event& event);
 
     std::vector<std::unique_ptr<Listener>> _listeners;
     std::uint32_t _lastId = 0;

@@ -12,6 +12,8 @@ namespace platform {
 inline constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 inline constexpr double MAX_NUMBER = std::numeric_limits<double>::max();
 inline constexpr double INFINITE = std::numeric_limits<double>::infinity();
+/// Seconds summed frame by frame miss their mark by rounding; within this much, a moment counts as reached.
+inline constexpr double TIME_TOLERANCE = 1e-9;
 
 inline bool isGiven(double value) {
     return !std::isnan(value);

@@ -22,6 +22,8 @@ public:
 
     /// The number called `name`, for tweens; none in the base.
     virtual Property property(std::string_view name);
+    /// As `property`, but an error when there is none.
+    Property requireProperty(std::string_view name);
 
 protected:
     /// The second step of `create`. Unlike in a constructor, virtual calls dispatch here and `shared(this)` works.
