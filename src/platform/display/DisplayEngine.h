@@ -12,6 +12,7 @@
 namespace platform {
 
 class Painter;
+class StatsDisplay;
 class TouchProcessor;
 
 /// Runs a stage inside a viewport of the screen. A frame is: the queued touches, "enterFrame", the animation
@@ -71,8 +72,6 @@ public:
     void restoreDevice();
 
 private:
-    class Stats;
-
     void createRoot();
     Point toStage(Point position) const;
 
@@ -82,7 +81,7 @@ private:
     DisplayObjectPtr _root;
     AnimationClock _clock;
     std::unique_ptr<TouchProcessor> _touches;
-    std::unique_ptr<Stats> _stats;
+    std::unique_ptr<StatsDisplay> _stats;
     int _antiAliasing = 0;
     bool _isStarted = false;
 };

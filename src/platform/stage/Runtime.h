@@ -62,6 +62,7 @@ private:
         std::function<void()> function;
     };
 
+    std::vector<PostedCall>::iterator firstDueAfter(double time);
     void announce(std::string_view type, Value data = {});
     void broadcast(Event& event);
     void handleUncaughtError(const std::string& message);
@@ -69,7 +70,7 @@ private:
     Host& _host;
     std::shared_ptr<NativeStage> _nativeStage;
     Painter _painter;
-    std::vector<PostedCall> _posted;
+    std::vector<PostedCall> _posted; // by due time
     double _lastFrameTime;
     int _drawCalls = 0;
     bool _isActive = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Ease.h"
+#include "platform/core/PropertyTrack.h"
 #include "platform/core/Ref.h"
 
 #include <functional>
@@ -72,22 +73,19 @@ private:
     friend class Timeline;
     friend class TweenRoot;
 
-    struct Track {
-        Property property;
-        double from; // not-a-number until read from the target
-        double to;
-    };
-
     static TweenPtr make(Object& target, double duration, const TweenValues& to, TweenOptions options);
     static TweenPtr launch(TweenPtr tween);
 
-    void render(TweenRoot& root);
-    void start(TweenRoot& root);
+    TweenRoot& root() const;
+    /// Shows the tween at its root's time, which has reached the start time.
+    void render();
+    void notify(const std::function<void()>& callback) const;
     void yieldTo(const Tween& other);
     double progressAt(double elapsed) const;
+    double finalProgress() const;
 
     Ref<Object> _target;
-    std::vector<Track> _tracks;
+    std::vector<PropertyTrack> _tracks;
     TweenOptions _options;
     double _duration;
     double _startTime = 0;

@@ -25,6 +25,10 @@ public:
 private:
     friend class Tween;
 
+    void add(TweenPtr tween);
+    void killTweensOf(const Object& target);
+    /// Takes the properties of a tween that starts away from those that run.
+    void overwriteFor(const Tween& starting);
     void sortByStartTime();
 
     std::vector<TweenPtr> _tweens;

@@ -41,6 +41,8 @@ private:
         std::shared_ptr<IAnimatable> ownership;
     };
 
+    template <class Predicate>
+    void removeIf(Predicate matches);
     void advanceEntry(std::size_t index, double seconds);
 
     std::vector<Entry> _entries; // a removed one is emptied, and swept out after the advance

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Ease.h"
+#include "platform/core/PropertyTrack.h"
 #include "platform/core/Ref.h"
 #include "platform/display/animation/IAnimatable.h"
 
@@ -42,14 +43,10 @@ public:
     bool isFinished() const override { return _isComplete || !_target; }
 
 private:
-    struct Track {
-        Property property;
-        double from;
-        double to;
-    };
+    void show(double ratio);
 
     Ref<Object> _target;
-    std::vector<Track> _tracks;
+    std::vector<PropertyTrack> _tracks;
     Ease _ease;
     double _totalTime;
     double _delay = 0;

@@ -40,6 +40,7 @@ public:
     void advanceTime(double seconds) override;
 
 private:
+    std::size_t indexOf(int frame) const;
     void showCurrentFrame();
 
     std::vector<TexturePtr> _frames;

@@ -38,6 +38,8 @@ public:
     const std::shared_ptr<TextureSheet>& sheet() const { return _sheet; }
     const Rectangle& pixels() const { return _pixels; }
     const Rectangle& area() const { return _area; }
+    /// Where `area` comes to lie when the frame is stretched over `frame`.
+    Rectangle areaIn(const Rectangle& frame) const;
     /// `pixels` in texture coordinates.
     const Rectangle& uv() const { return _uv; }
 

@@ -29,8 +29,6 @@ public:
     const TexturePtr& sheet() const { return _sheet; }
 
 private:
-    void addRegions(const pugi::xml_node& root);
-
     TexturePtr _sheet;
     std::map<std::string, TexturePtr, std::less<>> _regions;
 };

@@ -117,6 +117,7 @@ private:
     bool _isTouchable = true;
     bool _hearsBroadcasts = false;
     bool _isAnnounced = false; // has been told that it is on a stage
+    bool _isLeaving = false;   // "removed" is being dispatched
     double _rotation = 0;
     double _skewX = 0;
     double _skewY = 0;

@@ -1,0 +1,23 @@
+#include "platform/display/texture/AssetManager.h"
+
+namespace platform {
+
+void AssetManager::addTextureAtlas(std::string name, std::shared_ptr<TextureAtlas> atlas) {
+    _atlases[std::move(name)] = std::move(atlas);
+}
+
+std::shared_ptr<TextureAtlas> AssetManager::textureAtlas(std::string_view name) const {
+    const auto found = _atlases.find(name);
+    return found != _atlases.end() ? found->second : nullptr;
+}
+
+TexturePtr AssetManager::texture(std::string_view name) const {
+    for (const auto& [atlasName, atlas] : _atlases) {
+        if (TexturePtr found = atlas->texture(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace platform
