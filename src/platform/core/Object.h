@@ -16,8 +16,8 @@ class Object : public std::enable_shared_from_this<Object> {
 public:
     Object() = default;
     /// A copy is another object: what pointed at the original does not point at the copy.
-    Object(const Object& /*other*/) : enable_shared_from_this() {}
-    Object& operator=(const Object& /*other*/) { return *this; }
+    Object(const Object& other) : enable_shared_from_this(other) {}
+    Object& operator=(const Object& /*other*/) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object();
 
     /// The number called `name`, for tweens; none in the base.

@@ -23,7 +23,7 @@ void TouchProcessor::queue(int id, TouchPhase phase, Point position) {
 void TouchProcessor::advance(double seconds) {
     _time += seconds;
     // By index and by value: a handler may stop the engine, which empties the queue.
-    for (std::size_t i = 0; i < _queue.size(); ++i) { // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < _queue.size(); ++i) {
         process(Report(_queue[i]));
     }
     _queue.clear();
