@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/core/Global.h"
+#include "platform/display/texture/Texture.h"
+
+#include <memory>
+#include <string_view>
+
+namespace platform {
+class AssetManager;
+}
+
+namespace quorvane {
+
+/// The index of the mode icons and the newspaper pictures, named as in `FrameResource`.
+class FrameResource2 {
+public:
+    /// Must hold the atlases before the first call of `instance`, which resolves every picture at once.
+    static inline platform::Global<std::shared_ptr<platform::AssetManager>> manager;
+
+    static const FrameResource2& instance();
+
+    // NOLINTBEGIN(readability-identifier-naming): the names mirror those in the art files
+    const platform::TexturePtr mode_texture_training_ani0 = find("mode.psd/training/ani0");
+    const platform::TexturePtr mode_texture_training_ani1 = find("mode.psd/training/ani1");
+    const platform::TexturePtr mode_texture_training_ani2 = find("mode.psd/training/ani2");
+    const platform::TexturePtr mode_texture_training_ani3 = find("mode.psd/training/ani3");
+
+    const platform::TexturePtr mode_texture_ranking_ani0 = find("mode.psd/ranking/ani0");
+    const platform::TexturePtr mode_texture_ranking_ani1 = find("mode.psd/ranking/ani1");
+    const platform::TexturePtr mode_texture_ranking_ani2 = find("mode.psd/ranking/ani2");
+    const platform::TexturePtr mode_texture_ranking_ani3 = find("mode.psd/ranking/ani3");
+    const platform::TexturePtr mode_texture_ranking_ani4 = find("mode.psd/ranking/ani4");
+
+    const platform::TexturePtr mode_texture_casual_night_ani0 = find("mode.psd/casual_night/ani0");
+    const platform::TexturePtr mode_texture_casual_night_ani1 = find("mode.psd/casual_night/ani1");
+    const platform::TexturePtr mode_texture_casual_night_ani2 = find("mode.psd/casual_night/ani2");
+    const platform::TexturePtr mode_texture_casual_night_ani3 = find("mode.psd/casual_night/ani3");
+
+    const platform::TexturePtr mode_texture_casual_day_x = find("mode.psd/casual_day/x");
+    const platform::TexturePtr mode_texture_casual_day_ani0 = find("mode.psd/casual_day/ani0");
+    const platform::TexturePtr mode_texture_casual_day_ani1 = find("mode.psd/casual_day/ani1");
+    const platform::TexturePtr mode_texture_casual_day_ani3 = find("mode.psd/casual_day/ani3");
+    const platform::TexturePtr mode_texture_casual_day_ani4 = find("mode.psd/casual_day/ani4");
+
+    const platform::TexturePtr newspaper_texture_paper_day1 = find("newspaper.psd/paper/day1");
+    const platform::TexturePtr newspaper_texture_paper_noHealth = find("newspaper.psd/paper/noHealth");
+    const platform::TexturePtr newspaper_texture_paper_manyGoals = find("newspaper.psd/paper/manyGoals");
+    const platform::TexturePtr newspaper_texture_paper_boo = find("newspaper.psd/paper/boo");
+
+    const platform::TexturePtr newspaper_texture_paper_day_tryBeatRecord =
+        find("newspaper.psd/paper_day/tryBeatRecord");
+    const platform::TexturePtr newspaper_texture_paper_day_beatRecord = find("newspaper.psd/paper_day/beatRecord");
+
+    const platform::TexturePtr newspaper_texture_paper_night_fieldDamage =
+        find("newspaper.psd/paper_night/fieldDamage");
+    const platform::TexturePtr newspaper_texture_paper_night_strangeLight =
+        find("newspaper.psd/paper_night/strangeLight");
+    // NOLINTEND(readability-identifier-naming)
+
+private:
+    FrameResource2() = default;
+
+    static platform::TexturePtr find(std::string_view name);
+};
+
+} // namespace quorvane
