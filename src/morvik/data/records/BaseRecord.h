@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/core/Value.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class RecordGroup;
+}
+
+namespace morvik {
+
+/// One key of a named group that survives a restart. A record keeps no copy of its value, so any number of
+/// records may name the same key. Every write reaches the device before it returns, or throws.
+class BaseRecord {
+public:
+    /// `name` is the group and `type` the key. A default of none means that the record has no default.
+    BaseRecord(std::string_view name, std::string_view type, platform::Value defaultValue);
+    BaseRecord(const BaseRecord&) = delete;
+    BaseRecord& operator=(const BaseRecord&) = delete;
+    virtual ~BaseRecord() = default;
+
+    virtual bool hasRecord() const;
+
+    /// The stored value, of whatever kind. A missing one is first set to the default, if there is one, and else
+    /// reads as null. When the storage fails, the default.
+    virtual platform::Value value();
+    virtual void setValue(platform::Value value);
+
+    /// The value as a number; the default when what is stored is no finite number.
+    double number();
+
+    virtual platform::Value defaultValue() const;
+    /// An error while there is a factory.
+    virtual void setDefaultValue(platform::Value value);
+
+    /// Removes the key. The device learns of it with the group's next flush.
+    virtual void clear();
+
+    /// When set, makes a new default each time one is needed.
+    std::function<platform::Value()> defaultValueFactory;
+
+protected:
+    /// Whether the record has a default.
+    virtual bool autoDefault() const;
+
+private:
+    std::shared_ptr<platform::RecordGroup> _record;
+    std::string _type;
+    platform::Value _defaultValue;
+};
+
+} // namespace morvik
