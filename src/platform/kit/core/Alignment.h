@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+
+namespace platform {
+
+/// `Justify` stretches where that is possible, and else acts as the first value.
+enum class HorizontalAlign { Left, Center, Right, Justify };
+enum class VerticalAlign { Top, Middle, Bottom, Justify };
+enum class Direction { Horizontal, Vertical };
+enum class Side { Top, Right, Bottom, Left };
+
+struct Insets {
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    double left = 0;
+
+    static constexpr Insets all(double inset) { return {inset, inset, inset, inset}; }
+
+    constexpr double horizontal() const { return left + right; }
+    constexpr double vertical() const { return top + bottom; }
+    constexpr Size around(Size size) const { return {size.width + horizontal(), size.height + vertical()}; }
+    /// Insets that do not fit leave a negative size, so that centred content stays centred.
+    constexpr Rectangle inside(Size size) const {
+        return {left, top, size.width - horizontal(), size.height - vertical()};
+    }
+
+    friend constexpr bool operator==(const Insets&, const Insets&) = default;
+};
+
+/// The share of the spare room that lies before aligned content.
+constexpr double shareBefore(HorizontalAlign align) {
+    return align == HorizontalAlign::Center ? 0.5 : align == HorizontalAlign::Right ? 1 : 0;
+}
+constexpr double shareBefore(VerticalAlign align) {
+    return align == VerticalAlign::Middle ? 0.5 : align == VerticalAlign::Bottom ? 1 : 0;
+}
+
+constexpr bool isHorizontal(Side side) {
+    return side == Side::Left || side == Side::Right;
+}
+
+} // namespace platform

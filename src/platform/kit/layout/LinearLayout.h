@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/kit/layout/Layout.h"
+
+namespace platform {
+
+/// Items in one row or one column.
+class LinearLayout : public Layout {
+public:
+    explicit LinearLayout(Direction direction) : _direction(direction) {}
+
+    Direction direction() const { return _direction; }
+    HorizontalAlign horizontalAlign() const { return _horizontalAlign; }
+    void setHorizontalAlign(HorizontalAlign align) { change(_horizontalAlign, align); }
+    VerticalAlign verticalAlign() const { return _verticalAlign; }
+    void setVerticalAlign(VerticalAlign align) { change(_verticalAlign, align); }
+
+    /// Unless this is on, the rows of a list are all as long as the longest.
+    bool hasVariableItemDimensions() const { return _hasVariableItems; }
+    void setHasVariableItemDimensions(bool has) { change(_hasVariableItems, has); }
+
+    Size layOut(std::span<const DisplayObjectPtr> items, Size viewport) override;
+
+private:
+    Direction _direction;
+    HorizontalAlign _horizontalAlign = HorizontalAlign::Left;
+    VerticalAlign _verticalAlign = VerticalAlign::Top;
+    bool _hasVariableItems = false;
+};
+
+class HorizontalLayout : public LinearLayout {
+public:
+    HorizontalLayout() : LinearLayout(Direction::Horizontal) {}
+};
+
+class VerticalLayout : public LinearLayout {
+public:
+    VerticalLayout() : LinearLayout(Direction::Vertical) {}
+};
+
+} // namespace platform

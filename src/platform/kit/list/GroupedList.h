@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/kit/list/ListBase.h"
+#include "platform/kit/list/ListCollection.h"
+
+namespace platform {
+
+/// The header or the footer of a group: a text, or a picture for an entry that `contentSourceFunction` gives one.
+class HeaderOrFooterRenderer : public Button {
+public:
+    static inline Global<StyleProvider<HeaderOrFooterRenderer>> globalStyleProvider;
+
+    explicit HeaderOrFooterRenderer(Value data = {});
+
+    const Value& data() const { return _data; }
+
+    ItemRenderer::Reader<ImageSource> contentSourceFunction;
+    ImageLoader::Factory contentLoaderFactory;
+
+protected:
+    const StyleProviderBase* defaultStyleProvider() const override { return &*globalStyleProvider; }
+    void commit() override;
+
+private:
+    Value _data;
+};
+
+class GroupedList : public ListBase {
+public:
+    static inline Global<StyleProvider<GroupedList>> globalStyleProvider;
+    static constexpr std::string_view INSET_STYLE = "kit-inset-grouped-list";
+    static constexpr std::string_view INSET_HEADER_STYLE = "kit-inset-group-header";
+    static constexpr std::string_view INSET_FOOTER_STYLE = "kit-inset-group-footer";
+
+    const std::shared_ptr<HierarchicalCollection>& dataProvider() const { return _data; }
+    /// Another collection clears the selection.
+    void setDataProvider(std::shared_ptr<HierarchicalCollection> data);
+
+    const std::string& headerRendererStyleName() const { return _headerStyleName; }
+    void setHeaderRendererStyleName(std::string_view name);
+    const std::string& footerRendererStyleName() const { return _footerStyleName; }
+    void setFooterRendererStyleName(std::string_view name);
+
+    /// Both are -1 for none.
+    int selectedGroupIndex() const { return selection().group; }
+    int selectedItemIndex() const { return selection().index; }
+    void setSelectedLocation(int groupIndex, int itemIndex) { select({groupIndex, itemIndex}); }
+
+protected:
+    const StyleProviderBase* defaultStyleProvider() const override { return &*globalStyleProvider; }
+    const Value* itemAt(Place place) const override;
+    void buildRows() override;
+    std::shared_ptr<ItemRenderer> createDefaultRenderer() const override { return create<GroupedListItemRenderer>(); }
+
+private:
+    void addCaption(const Value& data, std::string_view styleName);
+    void handleDataChange();
+
+    std::shared_ptr<HierarchicalCollection> _data;
+    std::vector<DisplayObjectPtr> _captions;
+    std::string _headerStyleName;
+    std::string _footerStyleName;
+};
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/kit/core/Control.h"
+
+namespace platform {
+
+class ScreenNavigator;
+
+/// What a navigator shows, in the size of the stage. It leaves its children where they are put.
+class Screen : public Control {
+public:
+    static inline Global<StyleProvider<Screen>> globalStyleProvider;
+
+    /// The id under which it was last shown, and by whom.
+    const std::string& screenId() const { return _screenId; }
+    ScreenNavigator* owner() const;
+
+    /// Takes one of the properties of its navigator item. The base knows the numbers of `property`;
+    /// any other name is an error.
+    virtual void applyProperty(std::string_view name, const Value& value);
+
+protected:
+    const StyleProviderBase* defaultStyleProvider() const override { return &*globalStyleProvider; }
+
+private:
+    friend class ScreenNavigator;
+
+    std::string _screenId;
+    Ref<ScreenNavigator> _owner;
+};
+
+} // namespace platform
