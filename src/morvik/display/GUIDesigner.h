@@ -17,6 +17,7 @@
 namespace platform {
 class DisplayObject;
 class NativeStage;
+class TextRenderer;
 } // namespace platform
 
 namespace morvik {
@@ -184,6 +185,9 @@ public:
 
     /// Moves the pivots to an edge, or else the centre. `keepPosition` holds objects whose pivot was at the top left.
     static void setPivot(const DisplayObjects& objects, Border border, bool keepPosition = true);
+
+    /// Shrinks a renderer to its text, and moves it to the middle or the bottom of the box that it had.
+    static void adjustTextRendererVerticalAlignment(platform::TextRenderer& renderer, Border border = Border::BOTTOM);
 
 private:
     platform::Rectangle region(std::string_view name) const;

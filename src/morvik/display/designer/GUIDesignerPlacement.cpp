@@ -3,7 +3,7 @@
 #include "morvik/display/GUIDesigner.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
-#include "platform/display/tree/DisplayObject.h"
+#include "platform/kit/text/TextRenderer.h"
 
 #include <algorithm>
 
@@ -207,6 +207,19 @@ void GUIDesigner::setPivot(const DisplayObjects& objects, Border border, bool ke
             setOffset(*object, object->width() * fractionX, object->height() * fractionY);
         }
     }
+}
+
+void GUIDesigner::adjustTextRendererVerticalAlignment(platform::TextRenderer& renderer, Border border) {
+    if (hasEdge(border, Border::TOP)) {
+        return;
+    }
+    const double boxHeight = renderer.height();
+    renderer.setHeight(platform::NOT_A_NUMBER);
+    renderer.validate();
+    const double textHeight = renderer.measureText().height;
+    renderer.setHeight(textHeight);
+    const double freeHeight = boxHeight - textHeight;
+    setOffset(renderer, 0, hasEdge(border, Border::MIDDLE) ? freeHeight / 2 : freeHeight);
 }
 
 } // namespace morvik
