@@ -15,6 +15,8 @@
 namespace platform {
 class Button;
 class TestHost;
+class TestRuntime;
+class TemporaryFolder;
 } // namespace platform
 
 namespace quorvane {
@@ -71,13 +73,14 @@ public:
     void tap(std::string_view label);
     /// Taps the topmost button whose icon is that region of the UI atlas, such as "pause" or "setting".
     void tapIcon(std::string_view region);
-    /// Taps the middle of an object.
+    /// Taps the middle of an object, which nothing may cover.
     void tap(const platform::DisplayObject& object);
     /// Types into the text field that has the focus.
     void type(std::string_view text);
 
-    /// From the title or the mode screen: pages to the mode with that label and taps "GO!".
-    /// Returns as soon as the game screen takes touches.
+    /// From the title or the mode screen: pages to the mode with that label.
+    void chooseMode(std::string_view mode);
+    /// Chooses the mode and taps "GO!". Returns as soon as the game screen takes touches.
     void startGame(std::string_view mode);
 
     // Looking.
@@ -109,24 +112,24 @@ public:
     /// The sounds started since the application did, by their files' names: "whistle", "day", "summary".
     std::vector<std::string> soundsPlayed() const;
     /// The messages of the errors that no handler caught, in all runs of this driver.
-    const std::vector<std::string>& uncaughtErrors() const { return _uncaughtErrors; }
+    const std::vector<std::string>& uncaughtErrors();
     /// For the requests sent, the pages opened and the volumes. Each run has a host of its own.
     platform::TestHost& host() const;
+    /// For the log, the keys and the wheel.
+    platform::TestRuntime& runtime() const { return *_runtime; }
 
     /// Writes what is on the screen now into a PNG file.
     void saveFrame(const std::filesystem::path& file);
 
 private:
-    struct Run;
-
     void start();
     std::vector<platform::DisplayObject*> visibleObjects() const;
-    [[noreturn]] void fail(const std::string& what) const;
+    [[noreturn]] void fail(const std::string& what);
 
     DriverOptions _options;
-    bool _ownsDataFolder;
+    std::unique_ptr<platform::TemporaryFolder> _temporaryFolder;
     std::vector<std::string> _uncaughtErrors;
-    std::unique_ptr<Run> _run;
+    std::unique_ptr<platform::TestRuntime> _runtime;
 };
 
 } // namespace quorvane
