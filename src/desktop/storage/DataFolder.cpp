@@ -1,0 +1,34 @@
+#include "desktop/storage/DataFolder.h"
+
+#include "desktop/storage/Files.h"
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+
+namespace desktop {
+namespace {
+
+std::filesystem::path prepared(const std::filesystem::path& folder) {
+    prepareFolder(folder);
+    return std::filesystem::absolute(folder);
+}
+
+} // namespace
+
+DataFolder::DataFolder(const std::filesystem::path& folder)
+    : _folder(prepared(folder)), _records(_folder / RECORDS_FILE), _keyStore(_records, _folder / KEY_FILE) {}
+
+void DataFolder::save(const std::string& offeredName, platform::ByteView bytes) {
+    const std::filesystem::path saved = _folder / "saved";
+    const std::filesystem::path name = std::filesystem::path(offeredName).filename();
+    if (name.empty() || name == "." || name == "..") {
+        throw platform::Error("The file has no name.");
+    }
+    prepareFolder(saved);
+    const std::filesystem::path file = unusedName(saved / name);
+    if (!writeNewFile(file, bytes)) {
+        throw platform::Error("Cannot write " + file.string() + ": the name is taken.");
+    }
+    platform::logLine("Saved", file.string());
+}
+
+} // namespace desktop

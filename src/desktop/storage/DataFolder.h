@@ -1,0 +1,31 @@
+#pragma once
+
+#include "desktop/storage/EncryptedKeyStore.h"
+#include "desktop/storage/SqliteStorage.h"
+#include "platform/host/FileSaver.h"
+
+#include <filesystem>
+
+namespace desktop {
+
+/// The folder with all that the game keeps: the records, the key store's key, and the files that the player saves.
+class DataFolder : public platform::FileSaver {
+public:
+    static constexpr std::string_view RECORDS_FILE = "records.sqlite";
+    static constexpr std::string_view KEY_FILE = "store.key";
+
+    /// Makes the folder where it is missing. An error when it cannot be used.
+    explicit DataFolder(const std::filesystem::path& folder);
+
+    platform::RecordStorage& records() { return _records; }
+    platform::KeyStore& keyStore() { return _keyStore; }
+
+    void save(const std::string& offeredName, platform::ByteView bytes) override;
+
+private:
+    std::filesystem::path _folder;
+    SqliteStorage _records;
+    EncryptedKeyStore _keyStore;
+};
+
+} // namespace desktop

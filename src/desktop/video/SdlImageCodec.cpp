@@ -1,0 +1,82 @@
+#include "desktop/video/SdlImageCodec.h"
+
+#include "desktop/video/PictureHeader.h"
+#include "desktop/video/SdlSurface.h"
+#include "platform/core/Error.h"
+
+#include <SDL_image.h>
+
+namespace desktop {
+namespace {
+
+constexpr int MAX_SIDE = 4096;
+
+bool isAcceptable(int width, int height) {
+    return width > 0 && height > 0 && width <= MAX_SIDE && height <= MAX_SIDE;
+}
+
+using SdlStream = Handle<SDL_RWops, SDL_FreeRW>;
+
+SdlSurface loadSurface(platform::ByteView file, PictureFormat format) {
+    const SdlStream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
+    switch (format) {
+    case PictureFormat::Png:
+        return SdlSurface(IMG_LoadPNG_RW(stream.get()));
+    case PictureFormat::Jpeg:
+        return SdlSurface(IMG_LoadJPG_RW(stream.get()));
+    case PictureFormat::Gif:
+        return SdlSurface(IMG_LoadGIF_RW(stream.get()));
+    }
+    return nullptr;
+}
+
+/// A stream that can only be written to.
+SdlStream streamInto(platform::Bytes& bytes) {
+    SdlStream stream(SDL_AllocRW());
+    stream->hidden.unknown.data1 = &bytes;
+    stream->seek = [](SDL_RWops* self, Sint64 /*offset*/, int /*whence*/) {
+        return static_cast<Sint64>(static_cast<platform::Bytes*>(self->hidden.unknown.data1)->size());
+    };
+    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        auto& written = *static_cast<platform::Bytes*>(self->hidden.unknown.data1);
+        const platform::ByteView more(static_cast<const std::uint8_t*>(data), size * count);
+        written.insert(written.end(), more.begin(), more.end());
+        return count;
+    };
+    return stream;
+}
+
+} // namespace
+
+std::optional<platform::Bitmap> SdlImageCodec::decode(platform::ByteView file) {
+    // A small file can declare a huge picture, so its size is judged before it is decoded.
+    const std::optional<PictureHeader> header = readPictureHeader(file);
+    if (!header || !isAcceptable(header->width, header->height)) {
+        return std::nullopt;
+    }
+    SdlSurface surface = loadSurface(file, header->format);
+    if (!surface || !isAcceptable(surface->w, surface->h)) {
+        return std::nullopt;
+    }
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!surface) {
+            return std::nullopt;
+        }
+    }
+    // Rows of four-byte pixels have no padding.
+    const platform::ByteView pixels(static_cast<const std::uint8_t*>(surface->pixels),
+                                    static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h));
+    return platform::Bitmap{surface->w, surface->h, {pixels.begin(), pixels.end()}};
+}
+
+platform::Bytes SdlImageCodec::encodeJpeg(const platform::Bitmap& bitmap, int quality) {
+    platform::Bytes file;
+    const SdlSurface surface = surfaceOver(bitmap);
+    if (!surface || IMG_SaveJPG_RW(surface.get(), streamInto(file).get(), 0, quality) != 0) {
+        throw platform::Error(std::string("Cannot encode the picture: ") + SDL_GetError());
+    }
+    return file;
+}
+
+} // namespace desktop

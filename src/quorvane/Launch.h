@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/host/DeviceFacts.h"
+
+namespace quorvane {
+
+/// What a host tells the running application about itself.
+platform::AppDescriptor appDescriptor();
+
+/// Starts the game on the current runtime.
+void launch();
+
+} // namespace quorvane
