@@ -7,6 +7,7 @@
 #include "platform/display/texture/TextureSheet.h"
 #include "platform/host/Clock.h"
 #include "platform/host/Random.h"
+#include "platform/storage/RecordGroup.h"
 #include "platform/tween/TweenLibrary.h"
 
 #include <algorithm>
@@ -41,6 +42,7 @@ Runtime::Runtime(Host& host)
 
 Runtime::~Runtime() {
     announce(EXITING);
+    RecordGroup::flushPending();
     {
         const ReleaseScope scope;
         removeEventListeners();
@@ -96,6 +98,9 @@ void Runtime::setActive(bool isActive) {
         _isActive = isActive;
         _lastFrameTime = _host.clock().milliseconds();
         announce(isActive ? ACTIVATE : DEACTIVATE);
+        if (!isActive) {
+            RecordGroup::flushPending();
+        }
     }
 }
 

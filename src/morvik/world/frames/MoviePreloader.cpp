@@ -12,6 +12,9 @@ MoviePreloader::MoviePreloader(platform::RootClip& rootClip, platform::ByteView 
 void MoviePreloader::onCreated() {
     BasePreloader::onCreated();
     _loader.addEventListener(platform::Event::COMPLETE, this, &MoviePreloader::movieLoadedHandler);
+    _loader.addEventListener(platform::ErrorEvent::IO_ERROR, [](const platform::ErrorEvent& event) {
+        platform::logLine("[WARNING] The loading movie cannot be shown:", event.text());
+    });
     _loader.loadBytes(_movieBytes);
 }
 
