@@ -11,7 +11,7 @@ Container::~Container() {
     for (const DisplayObjectPtr& child : _children) {
         child->_parent = nullptr;
         if (child->_stage) {
-            child->setStage(nullptr);
+            child->assignStage(nullptr);
         }
     }
 }
@@ -37,11 +37,11 @@ void Container::addChildAt(DisplayObjectPtr child, int index) {
     _children.insert(_children.begin() + std::min(index, numChildren()), child);
     child->_parent = this;
     if (stage()) {
-        child->setStage(stage());
+        child->assignStage(stage());
     }
     child->dispatchEventWith(Event::ADDED, true);
     if (child->_stage) {
-        child->announce(Event::ADDED_TO_STAGE);
+        child->announceStageChange(Event::ADDED_TO_STAGE);
     }
 }
 
@@ -61,12 +61,12 @@ DisplayObjectPtr Container::removeChildAt(int index, bool dispose) {
         child->dispatchEventWith(Event::REMOVED, true);
     }
     if (child->_parent == this && child->_stage) {
-        child->announce(Event::REMOVED_FROM_STAGE);
+        child->announceStageChange(Event::REMOVED_FROM_STAGE);
     }
     if (child->_parent == this) {
         _children.erase(_children.begin() + childIndex(*child));
         child->_parent = nullptr;
-        child->setStage(nullptr);
+        child->assignStage(nullptr);
     }
     if (dispose) {
         child->dispose();
@@ -172,18 +172,18 @@ void Container::dispose() {
     DisplayObject::dispose();
 }
 
-void Container::setStage(Stage* stage) {
-    DisplayObject::setStage(stage);
+void Container::assignStage(Stage* stage) {
+    DisplayObject::assignStage(stage);
     for (const DisplayObjectPtr& child : _children) {
-        child->setStage(stage);
+        child->assignStage(stage);
     }
 }
 
-void Container::announce(std::string_view type) {
-    DisplayObject::announce(type);
+void Container::announceStageChange(std::string_view type) {
+    DisplayObject::announceStageChange(type);
     for (const DisplayObjectPtr& child : std::vector(_children)) {
         if (child->_parent == this) {
-            child->announce(type);
+            child->announceStageChange(type);
         }
     }
 }

@@ -65,8 +65,8 @@ public:
 private:
     friend class Stage;
 
-    void setStage(Stage* stage) override;
-    void announce(std::string_view type) override;
+    void assignStage(Stage* stage) override;
+    void announceStageChange(std::string_view type) override;
 
     std::vector<DisplayObjectPtr> _children;
     std::optional<Rectangle> _clipRect;

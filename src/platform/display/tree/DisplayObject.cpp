@@ -149,7 +149,7 @@ void DisplayObject::onListenerAdded(std::string_view type) {
     }
 }
 
-void DisplayObject::setStage(Stage* stage) {
+void DisplayObject::assignStage(Stage* stage) {
     _stage = stage;
     if (!stage) {
         _isAnnounced = false;
@@ -158,7 +158,7 @@ void DisplayObject::setStage(Stage* stage) {
     }
 }
 
-void DisplayObject::announce(std::string_view type) {
+void DisplayObject::announceStageChange(std::string_view type) {
     // Handlers move objects about while the news spreads; each still hears "added" and "removed" in turn.
     const bool isArriving = type == Event::ADDED_TO_STAGE;
     if (_stage && _isAnnounced != isArriving) {

@@ -99,9 +99,9 @@ private:
     friend class Container;
     friend class Stage;
 
-    /// Records the stage in this object and its descendants; then `announce` tells them.
-    virtual void setStage(Stage* stage);
-    virtual void announce(std::string_view type);
+    /// Records the stage in this object and its descendants; then `announceStageChange` tells them.
+    virtual void assignStage(Stage* stage);
+    virtual void announceStageChange(std::string_view type);
     void updateAxes();
 
     double _x = 0;
