@@ -103,7 +103,10 @@ public:
 
     // Lookups. An unknown name is an error, and so is an empty list.
 
-    /// The smallest rectangle around the named regions.
+    /// The smallest rectangle around both, in which an empty one takes no room.
+    static platform::Rectangle unionOf(const platform::Rectangle& a, const platform::Rectangle& b);
+
+    /// The union of the named regions.
     platform::Rectangle getRect(const RegionNames& names = {}, const Resize& resize = {}) const;
     /// Gives that position and size to `target`, in whole numbers.
     platform::DisplayObject& getRect(const RegionNames& names, const Resize& resize,

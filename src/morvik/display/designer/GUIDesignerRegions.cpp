@@ -30,14 +30,6 @@ bool encloses(const platform::Rectangle& outer, const platform::Rectangle& inner
            inner.bottom() > outer.y && inner.bottom() <= outer.bottom();
 }
 
-/// Empty regions take no room in a span.
-platform::Rectangle unionOf(const platform::Rectangle& a, const platform::Rectangle& b) {
-    if (a.isEmpty()) {
-        return b;
-    }
-    return b.isEmpty() ? a : a.united(b);
-}
-
 /// Pushes one side of the content's stretch on an axis past the region's stretch, if the two overlap there.
 void dockOnAxis(double& start, double& size, double regionStart, double regionSize, double centre) {
     if (regionStart + regionSize / 2 < centre) {
@@ -147,6 +139,13 @@ platform::Rectangle GUIDesigner::region(std::string_view name) const {
         return *rect;
     }
     throw platform::Error("No such label: " + std::string(name));
+}
+
+platform::Rectangle GUIDesigner::unionOf(const platform::Rectangle& a, const platform::Rectangle& b) {
+    if (a.isEmpty()) {
+        return b;
+    }
+    return b.isEmpty() ? a : a.united(b);
 }
 
 platform::Rectangle GUIDesigner::span(const RegionNames& names) const {
