@@ -39,8 +39,10 @@ public:
     void saveLocalData(const std::shared_ptr<ILocalData>& data);
     void clearLocalData(const ILocalData& data) { clear(data.key()); }
 
-private:
+    /// Whether what is saved is encrypted.
     static bool hasSecureKeyStore();
+
+private:
     static void checkClassAliasLoop(const platform::Value& data);
     static void checkClassAlias(const IStorable& object);
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace morvik {
+
+/// The alerts with one "OK" button by which logins and shares report that they did not work.
+class ServiceAlerts {
+public:
+    ServiceAlerts() = delete;
+
+    static void show(std::string_view message, std::string_view title, std::function<void()> onOK = {});
+
+    /// `feature` begins the sentence, as in "Logging in".
+    static void showNotSetUp(std::string_view feature, std::function<void()> onOK = {});
+    static void showNoBrowser(std::function<void()> onOK = {});
+};
+
+} // namespace morvik
