@@ -1,0 +1,79 @@
+#include "support/LoopbackServer.h"
+
+#include <httplib.h>
+
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace platform {
+
+struct LoopbackServer::State {
+    void serve(const httplib::Request& incoming, httplib::Response& outgoing);
+
+    ScriptedWeb::Responder responder;
+    std::string origin;
+    std::vector<WebRequest> requests;
+    std::mutex mutex;
+    std::promise<void> stop;
+    std::shared_future<void> stopped = stop.get_future();
+    httplib::Server server;
+    std::thread thread;
+};
+
+void LoopbackServer::State::serve(const httplib::Request& incoming, httplib::Response& outgoing) {
+    WebRequest request{.url = origin + incoming.target,
+                       .method = incoming.method,
+                       .contentType = incoming.get_header_value("Content-Type"),
+                       .body = incoming.body};
+    for (const auto& [name, value] : incoming.headers) {
+        request.headers.push_back({name, value});
+    }
+    for (const auto& [name, part] : incoming.files) {
+        request.body += name + ";" + part.filename + "=" + part.content + "\n";
+    }
+
+    std::unique_lock lock(mutex);
+    requests.push_back(request);
+    const std::optional<WebReply> reply = responder(request);
+    lock.unlock();
+
+    if (reply) {
+        outgoing.status = reply->status;
+        outgoing.set_content(reply->body, "text/plain");
+    } else {
+        std::shared_future(stopped).wait();
+    }
+}
+
+LoopbackServer::LoopbackServer(ScriptedWeb::Responder responder) : _state(std::make_unique<State>()) {
+    State& state = *_state;
+    state.responder = std::move(responder);
+    const auto serve = [&state](const httplib::Request& request, httplib::Response& response) {
+        state.serve(request, response);
+    };
+    state.server.Get(".*", serve).Post(".*", serve).Delete(".*", serve);
+    state.server.set_keep_alive_max_count(1); // an idle connection would delay the end
+    state.origin = "http://127.0.0.1:" + std::to_string(state.server.bind_to_any_port("127.0.0.1"));
+    state.thread = std::thread([&state] { state.server.listen_after_bind(); });
+    while (!state.server.is_running()) {
+        std::this_thread::yield();
+    }
+}
+
+LoopbackServer::~LoopbackServer() {
+    _state->stop.set_value();
+    _state->server.stop();
+    _state->thread.join();
+}
+
+std::string LoopbackServer::root() const {
+    return _state->origin + "/";
+}
+
+std::vector<WebRequest> LoopbackServer::requests() const {
+    const std::scoped_lock lock(_state->mutex);
+    return _state->requests;
+}
+
+} // namespace platform

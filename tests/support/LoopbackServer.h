@@ -1,0 +1,33 @@
+#pragma once
+
+#include "support/ScriptedWeb.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// A real HTTP server on this machine, for looking at what is on the wire.
+class LoopbackServer {
+public:
+    /// `responder` runs on the server's threads, one request at a time. When it gives none, the request hangs.
+    explicit LoopbackServer(ScriptedWeb::Responder responder);
+    ~LoopbackServer();
+
+    /// Such as "http://127.0.0.1:40123/".
+    std::string root() const;
+    /// An address on this machine that refuses connections.
+    static std::string refusingRoot() { return "http://127.0.0.1:1/"; }
+
+    /// All that arrived, in order, with the address as it was sent. A multipart body is not kept, but its parts are:
+    /// each as a line of the form `name;file name=content`.
+    std::vector<WebRequest> requests() const;
+
+private:
+    struct State;
+
+    std::unique_ptr<State> _state;
+};
+
+} // namespace platform
