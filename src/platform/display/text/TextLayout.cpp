@@ -26,7 +26,7 @@ void TextLayout::layOut(std::string_view text, const BitmapFontTextFormat& forma
         return;
     }
     _scale = givenOr(format.size, format.font->size()) / format.font->size();
-    _lineHeight = format.font->lineHeight() * _scale;
+    _lineHeight = format.font->lineHeight() * _scale + format.leading;
     place(text, format, wraps ? givenOr(width, INFINITE) + WRAP_TOLERANCE : INFINITE);
     align(text, format.align, width);
 }

@@ -18,6 +18,7 @@ struct BitmapFontTextFormat {
     Color color = WHITE;
     TextAlign align = TextAlign::Left;
     double letterSpacing = 0;
+    double leading = 0; // added to the height of each line
 };
 
 /// Breaks a text into lines and places its characters. Laying out again reuses the memory.

@@ -93,6 +93,10 @@ protected:
 
 private:
     void commitLabel();
+    void dropLabelRenderer();
+    bool showsLabel() const;
+    /// A press counts for nothing when the button was hidden, disabled or covered while it lasted.
+    bool isReachable() const;
     void handleTouch(TouchEvent& event);
     void followPress(const Touch& touch);
     double gapBetweenParts() const;

@@ -2,6 +2,8 @@
 
 #include "platform/core/Geometry.h"
 
+#include <utility>
+
 namespace platform {
 
 /// `Justify` stretches where that is possible, and else acts as the first value.
@@ -40,5 +42,10 @@ constexpr double shareBefore(VerticalAlign align) {
 constexpr bool isHorizontal(Side side) {
     return side == Side::Left || side == Side::Right;
 }
+
+/// The top left corners of two boxes that are aligned in `area` together, `first` on a side of `second`.
+/// An infinite gap pushes them to opposite edges.
+std::pair<Point, Point> placePair(const Rectangle& area, Size first, Size second, Side side, double gap,
+                                  HorizontalAlign horizontal, VerticalAlign vertical);
 
 } // namespace platform

@@ -106,7 +106,7 @@ private:
     friend class ValidationQueue;
 
     void updateSize();
-    void notifyParent();
+    void announceResize();
 
     Size _size;
     Size _measured;
@@ -118,6 +118,7 @@ private:
     bool _isEnabled = true;
     bool _isInvalid = true;
     bool _isQueued = false;
+    bool _isInitializing = false;
     bool _isInitialized = false;
     bool _isCreated = false;
     bool _isValidating = false;
@@ -131,7 +132,9 @@ using ControlPtr = std::shared_ptr<Control>;
 Size measureObject(DisplayObject& object);
 /// Moves any display object so that its top left corner is at a point, whatever its scale.
 void placeObject(DisplayObject& object, double x, double y);
-/// Stretches any display object over an area; a control with an explicit size keeps that.
+/// Gives any display object a size, but not on a side that is not a number; a control keeps an explicit size.
+void allotObject(DisplayObject& object, double width, double height);
+/// Allots an area to any display object and places it there.
 void fitObject(DisplayObject& object, const Rectangle& area);
 
 } // namespace platform

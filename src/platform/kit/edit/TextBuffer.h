@@ -39,7 +39,6 @@ public:
     void eraseTo(std::size_t place);
 
 private:
-    bool allows(char32_t character) const;
     void replaceSelection(std::u32string_view replacement);
 
     std::u32string _characters;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/display/input/InputEvents.h"
-#include "platform/display/text/BitmapText.h"
 #include "platform/kit/core/Control.h"
 #include "platform/kit/edit/TextBuffer.h"
+#include "platform/kit/edit/TextView.h"
 #include "platform/kit/text/TextFormats.h"
 
 #include <functional>
@@ -40,6 +40,7 @@ public:
     bool isMultiline() const { return _isMultiline; }
     void setMultiline(bool isMultiline) { change(_isMultiline, isMultiline); }
     bool wraps() const;
+    double lineHeight() const;
     bool isEditable() const { return _isEditable; }
     void setEditable(bool isEditable);
 
@@ -51,11 +52,10 @@ public:
     /// Lets the touches on `field`, the control around the editor, focus it and move its caret.
     void takeTouchesOf(Control& field);
     /// In the space of the text, as of the last draw.
-    Rectangle caretArea() const;
+    Rectangle caretArea() const { return _view->caretArea(); }
 
     void setEnabled(bool isEnabled) override;
     void cancelTouch() override { _touchId.reset(); }
-    void render(Painter& painter, const Matrix& matrix, double alpha) override;
     void dispose() override;
 
 protected:
@@ -70,21 +70,16 @@ private:
     void edit(const std::function<void()>& action);
     bool takesKeys() const;
     void handleKey(KeyboardEvent& event);
-    void applyKey(unsigned keyCode, KeyboardEvent::Modifiers modifiers);
-    void applyShortcut(unsigned keyCode);
-    std::optional<std::size_t> placeAfter(unsigned keyCode, KeyboardEvent::Modifiers modifiers) const;
     void handleText(TextEvent& event);
     void handleFieldTouch(TouchEvent& event);
     void handleStageTouch(TouchEvent& event);
-    Point pointOf(std::size_t place) const;
-    std::size_t placeAt(Point point) const;
+    void beginTouch(const Touch& touch);
+    void startTextEntry();
 
     TextBuffer _buffer;
-    std::shared_ptr<BitmapText> _glyphs;
+    std::shared_ptr<TextView> _view;
     Ref<Control> _field;
-    Ref<EventDispatcher> _watchedStage;
     std::optional<int> _touchId;
-    double _blinkTime = 0;
     bool _isMultiline = false;
     bool _isEditable = true;
     bool _awaitsFocus = false;

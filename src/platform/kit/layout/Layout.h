@@ -13,6 +13,8 @@ public:
     /// Places `items` for a viewport and returns the size that they take up. A side of the viewport that is not
     /// a number is up to the items.
     virtual Size layOut(std::span<const DisplayObjectPtr> items, Size viewport) = 0;
+    /// The same for the rows of a list.
+    virtual Size layOutRows(std::span<const DisplayObjectPtr> rows, Size viewport) { return layOut(rows, viewport); }
 
     const Insets& padding() const { return _padding; }
     void setPadding(const Insets& padding) { change(_padding, padding); }

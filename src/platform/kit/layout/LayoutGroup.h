@@ -27,7 +27,7 @@ private:
 };
 
 /// Runs `layout`; without one, measures how far the items reach.
-Size layOutItems(Layout* layout, std::span<const DisplayObjectPtr> items, Size viewport);
+Size layOutItems(Layout* layout, const std::vector<DisplayObjectPtr>& items, Size viewport);
 /// Stores another layout for `owner`, which is invalidated now and whenever that layout changes.
 void replaceLayout(Control& owner, LayoutPtr& slot, LayoutPtr layout);
 

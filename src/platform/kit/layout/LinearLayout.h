@@ -20,8 +20,11 @@ public:
     void setHasVariableItemDimensions(bool has) { change(_hasVariableItems, has); }
 
     Size layOut(std::span<const DisplayObjectPtr> items, Size viewport) override;
+    Size layOutRows(std::span<const DisplayObjectPtr> rows, Size viewport) override;
 
 private:
+    Size lineUp(std::span<const DisplayObjectPtr> items, Size viewport, bool evensLengths) const;
+
     Direction _direction;
     HorizontalAlign _horizontalAlign = HorizontalAlign::Left;
     VerticalAlign _verticalAlign = VerticalAlign::Top;

@@ -91,7 +91,9 @@ private:
     Value _data;
     Ref<Control> _owner;
     std::shared_ptr<ImageLoader> _iconLoader;
+    Ref<DisplayObject> _itemIcon;
     ChildSlot _accessory{*this};
+    Size _bodySize; // of icon and label
     Point _accessoryOffset;
     double _accessoryGap = NOT_A_NUMBER;
     Side _accessoryPosition = Side::Right;
@@ -99,6 +101,7 @@ private:
     int _groupIndex = -1;
     bool _isDataInvalid = false;
     bool _isAccessoryStale = true;
+    bool _isShownEnabled = true; // an accessory follows changes of this, and may else have a state of its own
 };
 
 /// The row of a `List`.

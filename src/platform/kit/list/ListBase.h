@@ -34,7 +34,7 @@ public:
     bool isSelectable() const { return _isSelectable; }
     void setSelectable(bool isSelectable);
     /// None without a selection.
-    Value selectedItem() const;
+    const Value& selectedItem() const { return _selectedItem; }
 
 protected:
     struct Place {
@@ -51,6 +51,7 @@ protected:
     virtual std::shared_ptr<ItemRenderer> createDefaultRenderer() const = 0;
 
     void addRow(Place place);
+    void invalidateRows(const std::function<bool(const ItemRenderer&)>& matches);
     Place selection() const { return _selection; }
     /// A place without an item selects nothing.
     void select(Place place);
@@ -60,6 +61,8 @@ protected:
     bool cullsContent() const override { return _layout && _layout->useVirtualLayout(); }
 
 private:
+    static Place placeOf(const ItemRenderer& renderer) { return {renderer.groupIndex(), renderer.index()}; }
+
     std::shared_ptr<ItemRenderer> createRenderer();
     void dropRenderersFrom(std::size_t first);
     void handleRowChange(Event& event);
@@ -71,6 +74,7 @@ private:
     std::vector<std::shared_ptr<ItemRenderer>> _renderers;
     std::size_t _rowCount = 0;
     Place _selection;
+    Value _selectedItem;
     bool _isSelectable = true;
     bool _isDataInvalid = true;
     bool _areRenderersStale = false;

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class PictureLoader;
+
 /// A texture, the web address of a picture, or neither.
 struct ImageSource {
     ImageSource() = default;
@@ -48,6 +50,7 @@ public:
     void setColor(Color color) override { change(_color, color); }
 
     DisplayObject* hitTest(Point point) override { return hitTestSolid(point, false); }
+    void dispose() override;
 
 protected:
     const StyleProviderBase* defaultStyleProvider() const override { return &*globalStyleProvider; }
@@ -56,10 +59,11 @@ protected:
 
 private:
     void fetch(const std::string& url);
-    void receive(const std::string& url, ByteView file);
+    void abandonDownload();
 
     ImageSource _source;
     TexturePtr _texture;
+    std::shared_ptr<PictureLoader> _download;
     std::shared_ptr<Image> _image;
     double _textureScale = 1;
     Color _color = WHITE;

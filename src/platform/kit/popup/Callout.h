@@ -54,7 +54,6 @@ private:
     ChildSlot _arrow{*this};
     std::array<Arrow, 4> _arrows;
     Ref<DisplayObject> _origin;
-    Ref<EventDispatcher> _watchedStage;
     Side _side = Side::Bottom;
 };
 

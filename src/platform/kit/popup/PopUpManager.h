@@ -42,7 +42,6 @@ private:
     void handleRemoved(Event& event);
     void fitOverlays();
 
-    Ref<Stage> _stage;
     std::vector<Entry> _entries;
 };
 

@@ -17,6 +17,7 @@ public:
     Button& thumb() const { return *_thumb; }
     Button& track() const { return *_track; }
 
+    void setEnabled(bool isEnabled) override;
     bool holdsTouch() const override { return _touchId.has_value(); }
     void cancelTouch() override { _touchId.reset(); }
     DisplayObject* hitTest(Point point) override;

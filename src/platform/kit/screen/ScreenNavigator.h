@@ -46,6 +46,7 @@ public:
     const std::string& activeScreenId() const { return _activeId; }
     bool isTransitionActive() const { return _isSwitching; }
 
+    DisplayObject* hitTest(Point point) override;
     void dispose() override;
 
 protected:

@@ -15,7 +15,7 @@ public:
     void setLayout(LayoutPtr layout);
 
     /// Adds to what is scrolled. An item is taken out again by its `removeFromParent`.
-    void addItem(DisplayObjectPtr item) { content().addChild(std::move(item)); }
+    void addItem(DisplayObjectPtr item);
     const std::vector<DisplayObjectPtr>& items() const { return content().children(); }
 
 protected:
@@ -23,6 +23,8 @@ protected:
     Size layOutContent(Size viewport) override;
 
 private:
+    void handleRemoved(Event& event);
+
     LayoutPtr _layout;
 };
 

@@ -2,17 +2,16 @@
 
 #include "platform/display/input/InputEvents.h"
 #include "platform/kit/core/SkinnedControl.h"
-#include "platform/kit/scroll/ScrollAxis.h"
+#include "platform/kit/scroll/ScrollGestures.h"
+#include "platform/kit/scroll/ScrollTrack.h"
 
+#include <array>
 #include <functional>
-#include <optional>
 
 namespace platform {
 
 class ScrollBar;
 
-/// `Auto` scrolls when the content is larger than the viewport; `On` can always be pulled.
-enum class ScrollPolicy { Auto, On, Off };
 /// A floating bar shows while the content moves, and faintly at rest.
 enum class ScrollBarDisplayMode { Float, None };
 
@@ -61,8 +60,8 @@ public:
     int horizontalPageCount() const { return _horizontal.pageCount(); }
     int verticalPageCount() const { return _vertical.pageCount(); }
     /// The page shown, or the one that the scroller is on its way to.
-    int horizontalPageIndex() const { return _horizontal.page; }
-    int verticalPageIndex() const { return _vertical.page; }
+    int horizontalPageIndex() const { return _horizontal.page(); }
+    int verticalPageIndex() const { return _vertical.page(); }
     void scrollToPageIndex(int horizontal, int vertical, double duration = PAGE_DURATION);
 
     bool clipContent() const { return _clipsContent; }
@@ -75,7 +74,7 @@ public:
     bool hasScrollBarFactory() const { return static_cast<bool>(_barFactory); }
 
     bool holdsTouch() const override { return _horizontal.axis.isDragged() || _vertical.axis.isDragged(); }
-    void cancelTouch() override;
+    void cancelTouch() override { _gestures.cancel(); }
     DisplayObject* hitTest(Point point) override { return hitTestSolid(point, true); }
 
 protected:
@@ -96,55 +95,27 @@ protected:
     void onRemovedFromStage() override;
 
 private:
-    struct Request {
-        double position = NOT_A_NUMBER;
-        std::optional<int> page{};
-        double duration = 0;
-    };
+    friend class ScrollGestures;
 
-    /// All that there is one of for each axis.
-    struct Track {
-        double pageLength() const { return givenOr(explicitPageLength, viewLength); }
-        int pageCount() const;
-        int pageAt(double position) const;
-        double positionOf(int index) const;
-        bool canScroll() const;
-
-        Direction direction;
-        ScrollAxis axis{};
-        ScrollPolicy policy = ScrollPolicy::Auto;
-        double step = 48;
-        double viewLength = 0;
-        double explicitPageLength = NOT_A_NUMBER;
-        int page = 0;
-        std::optional<Request> request{};
-        std::shared_ptr<ScrollBar> bar{};
-    };
-
-    void resize(Track& track, double viewLength, double contentLength);
+    std::array<ScrollTrack*, 2> tracks() { return {&_horizontal, &_vertical}; }
+    void arrangeViewport(const Rectangle& area);
+    void arrangeBar(std::shared_ptr<ScrollBar>& bar, const ScrollTrack& track, const Rectangle& area);
     void serveRequests();
-    void serve(Track& track);
-    void arrangeBar(Track& track);
+    void noteMotion();
     void showPosition();
-    void announce();
-    void handleFrame(Event& event);
-    void handleTouch(TouchEvent& event);
-    void beginTouch(const Touch& touch);
-    void moveTouch(const Touch& touch);
-    void endTouch(double time);
-    bool takeTouch(const Touch& touch);
-    void handleWheel(WheelEvent& event);
+    void announceScroll();
+    void advance(Event& frame);
 
     std::shared_ptr<Container> _viewport;
     std::shared_ptr<Container> _content;
-    Track _horizontal{Direction::Horizontal};
-    Track _vertical{Direction::Vertical};
+    ScrollTrack _horizontal{Direction::Horizontal};
+    ScrollTrack _vertical{Direction::Vertical};
+    ScrollGestures _gestures{*this};
+    std::shared_ptr<ScrollBar> _horizontalBar;
+    std::shared_ptr<ScrollBar> _verticalBar;
     ScrollBarFactory _barFactory;
     ScrollBarDisplayMode _barMode = ScrollBarDisplayMode::Float;
-    std::optional<int> _touchId;
-    Point _touchStart;
     Point _announcedPosition;
-    double _wheelRemainder = 0;
     bool _snapsToPages = false;
     bool _clipsContent = true;
     bool _owesScroll = true;

@@ -1,0 +1,42 @@
+#include "platform/kit/core/Stylable.h"
+
+#include "platform/display/tree/DisplayObject.h"
+#include "platform/kit/core/StyleProvider.h"
+
+#include <algorithm>
+
+namespace platform {
+
+bool Stylable::hasStyleName(std::string_view name) const {
+    return std::find(_styleNames.begin(), _styleNames.end(), name) != _styleNames.end();
+}
+
+void Stylable::addStyleName(std::string_view name) {
+    if (!name.empty() && !hasStyleName(name)) {
+        _styleNames.emplace_back(name);
+    }
+}
+
+void Stylable::removeStyleName(std::string_view name) {
+    std::erase(_styleNames, name);
+}
+
+const StyleProviderBase* Stylable::styleProvider() const {
+    return _styleProvider ? _styleProvider.get() : defaultStyleProvider();
+}
+
+void Stylable::setStyleProvider(std::shared_ptr<const StyleProviderBase> provider) {
+    _styleProvider = std::move(provider);
+}
+
+DisplayObject& Stylable::displayObject() {
+    return dynamic_cast<DisplayObject&>(*this);
+}
+
+void Stylable::applyStyle() {
+    if (const StyleProviderBase* provider = styleProvider()) {
+        provider->applyTo(*this);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,87 @@
+#include "platform/kit/list/GroupedList.h"
+
+namespace platform {
+
+HeaderOrFooterRenderer::HeaderOrFooterRenderer(Value data) : _data(std::move(data)) {
+    setTouchable(false);
+    setHorizontalAlign(HorizontalAlign::Left);
+    setLabel(defaultItemLabel(_data));
+}
+
+void HeaderOrFooterRenderer::commit() {
+    if (const ImageSource source = contentSourceFunction ? contentSourceFunction(_data) : ImageSource();
+        source && !defaultIcon()) {
+        const auto loader = contentLoaderFactory ? contentLoaderFactory() : create<ImageLoader>();
+        loader->setSource(source);
+        setDefaultIcon(loader);
+    }
+    Button::commit();
+}
+
+void GroupedList::setDataProvider(std::shared_ptr<HierarchicalCollection> data) {
+    if (data == _data) {
+        return;
+    }
+    if (_data) {
+        _data->removeEventListenersOf(*this);
+    }
+    _data = std::move(data);
+    if (_data) {
+        _data->addEventListener(Event::CHANGE, this, &GroupedList::handleDataChange);
+        _data->addEventListener(ListCollection::UPDATE_ITEM, this, [this](Event& event) {
+            invalidateRows(
+                [group = event.data().toNumber()](const ItemRenderer& row) { return row.groupIndex() == group; });
+        });
+    }
+    handleDataChange();
+}
+
+void GroupedList::setHeaderRendererStyleName(std::string_view name) {
+    if (change(_headerStyleName, std::string(name))) {
+        invalidateData();
+    }
+}
+
+void GroupedList::setFooterRendererStyleName(std::string_view name) {
+    if (change(_footerStyleName, std::string(name))) {
+        invalidateData();
+    }
+}
+
+void GroupedList::handleDataChange() {
+    invalidateData();
+    select({});
+}
+
+const Value* GroupedList::itemAt(Place place) const {
+    if (!_data || place.group < 0 || place.group >= _data->length() || place.index < 0) {
+        return nullptr;
+    }
+    const Value::List& items = _data->groups()[static_cast<std::size_t>(place.group)].children;
+    const auto index = static_cast<std::size_t>(place.index);
+    return index < items.size() ? &items[index] : nullptr;
+}
+
+void GroupedList::buildRows() {
+    for (const DisplayObjectPtr& caption : std::exchange(_captions, {})) {
+        caption->removeFromParent(true);
+    }
+    for (int index = 0; _data && index < _data->length(); ++index) {
+        const ListGroup& group = _data->groups()[static_cast<std::size_t>(index)];
+        addCaption(group.header, _headerStyleName);
+        for (int row = 0; row < std::ssize(group.children); ++row) {
+            addRow({index, row});
+        }
+        addCaption(group.footer, _footerStyleName);
+    }
+}
+
+void GroupedList::addCaption(const Value& data, std::string_view styleName) {
+    if (!data.isNone()) {
+        const auto caption = create<HeaderOrFooterRenderer>(data);
+        caption->addStyleName(styleName);
+        _captions.push_back(content().addChild(caption));
+    }
+}
+
+} // namespace platform
