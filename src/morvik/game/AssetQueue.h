@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Object.h"
+#include "platform/display/texture/AssetManager.h"
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace morvik {
+
+/// An asset manager that is filled one asset in each turn of the loop, so that a loading bar can move meanwhile.
+class AssetQueue : public platform::AssetManager, public virtual platform::Object {
+public:
+    /// Puts one asset into the manager.
+    using Loader = std::function<void(platform::AssetManager& assets)>;
+
+    explicit AssetQueue(std::vector<Loader> loaders) : _loaders(std::move(loaders)) {}
+
+    /// Reports the share that is loaded after each asset, and never inside this call. The last report is exactly 1.
+    void loadQueue(std::function<void(double ratio)> onProgress);
+    /// Stops loading and lets go of the assets.
+    void dispose();
+
+private:
+    void loadNext();
+
+    std::vector<Loader> _loaders;
+    std::size_t _next = 0;
+    std::function<void(double)> _onProgress;
+};
+
+} // namespace morvik

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "morvik/game/cycle/IRegistry.h"
+#include "morvik/game/cycle/LeafCycle.h"
+
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+namespace morvik {
+
+/// A cycle that owns a list of others and updates them in order. The last child takes the place of one that leaves.
+class NodeCycle : public LeafCycle, public virtual IRegistry {
+public:
+    /// Whether every change of the node's activation is forced on all its children.
+    bool hasBatchActivate = true;
+
+    void setActivated(bool isActivated) override;
+
+    bool isRegistered(const ICycle& item) const override;
+    /// Hands the child on: to its bin, else to its pool. One that can be recycled but is not marked for it is
+    /// dropped; any other is destroyed.
+    CyclePtr unregister(ICycle& item) override;
+    /// Takes the child out and leaves it to the caller.
+    CyclePtr detach(ICycle& item);
+
+    /// Calls `callBack(child, index, list)` for every child in order.
+    template <class CallBack>
+    void callForEach(CallBack callBack) const {
+        for (std::size_t i = 0; i < _children.size(); ++i) {
+            callBack(*_children[i], i, _children);
+        }
+    }
+
+    void init() override;
+    void reset(std::string_view type = {}) override;
+    /// Updates the activated children, then unregisters the disposed ones.
+    bool update() override;
+    /// The children are not disposed.
+    void dispose() override;
+    /// The children are destroyed, last to first, and go to no pool.
+    bool destroy(bool validateDispose = false) override;
+
+protected:
+    static constexpr std::size_t AT_END = std::numeric_limits<std::size_t>::max();
+
+    void registerCycle(CyclePtr item) override;
+    /// Initialises the item when this node is initialised. An item of another registry is an error.
+    virtual void registerAt(CyclePtr item, std::size_t index = AT_END);
+
+private:
+    void removeDisposedChildren();
+    void warnOfUndisposedChildren() const;
+
+    std::vector<CyclePtr> _children;
+    std::vector<CyclePtr> _removals;
+};
+
+} // namespace morvik
