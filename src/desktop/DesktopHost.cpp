@@ -1,0 +1,18 @@
+#include "desktop/DesktopHost.h"
+
+#include "desktop/Options.h"
+#include "desktop/system/SystemFacts.h"
+
+namespace desktop {
+
+DesktopHost::DesktopHost(const Options& options, const platform::AppDescriptor& application)
+    : _screen(options.screen), _dataFolder(options.dataFolder),
+      _window(application.name, _screen, options.isFullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed),
+      _renderer(_window.get(), _screen), _device(readDeviceFacts(application)) {}
+
+void DesktopHost::poll() {
+    _audio.poll();
+    _web.poll();
+}
+
+} // namespace desktop

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/host/Audio.h"
+
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <vector>
+
+namespace desktop {
+
+/// Adds decoded sounds to a stream of stereo samples. The audio thread calls `mixInto` while the main thread
+/// calls the rest.
+class Mixdown {
+public:
+    static constexpr int SAMPLE_RATE = 44100;
+    static constexpr int SPEAKERS = 2;
+
+    /// A sound that is being added. Only the mixdown touches it between `add` and `remove`.
+    struct Source {
+        std::span<const std::int16_t> samples;
+        std::size_t position = 0;
+        int passesLeft = 1;
+        platform::SoundTransform transform;
+    };
+
+    void add(Source& source);
+    void remove(const Source& source);
+    void setTransform(Source& source, platform::SoundTransform transform);
+    bool hasEnded(const Source& source);
+
+    /// For what the stream holds already.
+    void setStreamTransform(platform::SoundTransform transform);
+    void setVolume(double volume);
+
+    void mixInto(std::span<std::int16_t> stream);
+
+private:
+    void mixBlock(std::span<std::int16_t> block);
+
+    std::mutex _mutex;
+    std::vector<Source*> _sources;
+    platform::SoundTransform _streamTransform;
+    double _volume = 1;
+};
+
+} // namespace desktop

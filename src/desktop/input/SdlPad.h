@@ -1,0 +1,41 @@
+#pragma once
+
+#include "desktop/Handle.h"
+#include "platform/host/Controllers.h"
+
+#include <SDL.h>
+
+#include <functional>
+#include <vector>
+
+namespace desktop {
+
+/// One open controller. Any that SDL knows is presented in the standard layout, under the name that the layout
+/// goes by; another keeps its own name, and its axes, buttons and hats as they come.
+class SdlPad {
+public:
+    static constexpr const char* STANDARD_NAME = "Xbox 360 Controller (XInput STANDARD GAMEPAD)";
+
+    SdlPad(int deviceIndex, std::string id);
+
+    bool isUsable() const { return !_readers.empty(); }
+    SDL_JoystickID instanceId() const { return _instanceId; }
+    const platform::ControllerInfo& info() const { return _info; }
+
+    void reportChanges(platform::Controllers::Listener& listener);
+
+private:
+    void describeStandardLayout();
+    void describeOwnLayout();
+    void addAxis(std::function<double()> read);
+    void addButton(std::function<double()> read);
+
+    SDL_JoystickID _instanceId;
+    Handle<SDL_Joystick, SDL_JoystickClose> _joystick;
+    Handle<SDL_GameController, SDL_GameControllerClose> _controller;
+    platform::ControllerInfo _info;
+    std::vector<std::function<double()>> _readers; // one for each control
+    std::vector<double> _values;
+};
+
+} // namespace desktop

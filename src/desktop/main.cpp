@@ -1,0 +1,50 @@
+#include "desktop/DesktopHost.h"
+#include "desktop/FrameLoop.h"
+#include "desktop/Options.h"
+#include "desktop/system/QuitSignals.h"
+#include "desktop/web/AppLinkSocket.h"
+#include "platform/core/Log.h"
+#include "platform/stage/Runtime.h"
+#include "quorvane/Launch.h"
+#include "quorvane/data/EmbeddedAssets.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+void play(const desktop::Options& options, desktop::AppLinkSocket& links) {
+    desktop::catchQuitSignals();
+    desktop::DesktopHost host(options, quorvane::appDescriptor());
+    if (const auto icon = host.imageCodec().decode(quorvane::embeddedAsset("icon.png"))) {
+        host.window().setIcon(*icon);
+    }
+
+    platform::Runtime runtime(host);
+    quorvane::launch();
+    if (!options.link.empty()) {
+        runtime.invoke(options.link);
+    }
+    desktop::FrameLoop(host, runtime, links).run();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    platform::setLogSink([](std::string_view line) { std::cerr << line << '\n'; });
+    try {
+        const desktop::Options options = desktop::parseOptions({argv, static_cast<std::size_t>(argc)});
+        if (!options.textToPrint.empty()) {
+            std::cout << options.textToPrint;
+            return EXIT_SUCCESS;
+        }
+        desktop::AppLinkSocket links(desktop::AppLinkSocket::defaultFolder());
+        if (options.link.empty() || !links.send(options.link)) {
+            play(options, links);
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "quorvane: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

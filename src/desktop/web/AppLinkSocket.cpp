@@ -1,0 +1,97 @@
+#include "desktop/web/AppLinkSocket.h"
+
+#include "platform/core/Log.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace desktop {
+namespace {
+
+FileDescriptor openPrivateFolder(const std::filesystem::path& path) {
+    mkdir(path.c_str(), S_IRWXU);
+    FileDescriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat facts {};
+    const bool isPrivate = folder && fstat(folder.get(), &facts) == 0 && facts.st_uid == geteuid() &&
+                           (facts.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    return isPrivate ? std::move(folder) : FileDescriptor();
+}
+
+/// A datagram socket, bound or connected to `path` by `attach`.
+FileDescriptor attachSocket(const std::string& path, int (*attach)(int, const sockaddr*, socklen_t)) {
+    sockaddr_un address{.sun_family = AF_UNIX};
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    FileDescriptor attached(socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    const bool isAttached =
+        attached && attach(attached.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    return isAttached ? std::move(attached) : FileDescriptor();
+}
+
+} // namespace
+
+std::filesystem::path AppLinkSocket::defaultFolder() {
+    if (const char* folder = std::getenv("XDG_RUNTIME_DIR"); folder != nullptr && *folder == '/') {
+        return std::filesystem::path(folder) / "quorvane";
+    }
+    return "/tmp/quorvane-" + std::to_string(geteuid());
+}
+
+bool AppLinkSocket::isLink(std::string_view text) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto isOfScheme = [&](char c) {
+        return isLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+    };
+    const std::size_t colon = text.find(':');
+    return colon != std::string_view::npos && text.size() <= MAX_LINK_SIZE && isLetter(text.front()) &&
+           std::ranges::all_of(text.substr(0, colon), isOfScheme) &&
+           std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
+}
+
+AppLinkSocket::AppLinkSocket(const std::filesystem::path& folder) : _socketPath(folder / "links") {
+    if (_socketPath.size() < sizeof(sockaddr_un::sun_path)) {
+        _folder = openPrivateFolder(folder);
+    }
+    if (!_folder) {
+        platform::logLine("[WARNING] App links are off, for want of a private folder at", folder.string());
+    }
+}
+
+AppLinkSocket::~AppLinkSocket() {
+    if (_socket) {
+        unlink(_socketPath.c_str());
+    }
+}
+
+bool AppLinkSocket::send(const std::string& link) const {
+    const FileDescriptor peer = _folder ? attachSocket(_socketPath, connect) : FileDescriptor();
+    return peer && ::send(peer.get(), link.data(), link.size(), MSG_NOSIGNAL) == std::ssize(link);
+}
+
+std::optional<std::string> AppLinkSocket::receive() {
+    if (!_socket) {
+        tryToListen();
+        return std::nullopt;
+    }
+    // One byte more than a link may have, so that a longer message shows as such.
+    std::array<char, MAX_LINK_SIZE + 1> buffer;
+    const ssize_t size = recv(_socket.get(), buffer.data(), buffer.size(), 0);
+    const std::string_view message(buffer.data(), size > 0 ? static_cast<std::size_t>(size) : 0);
+    return isLink(message) ? std::optional<std::string>(message) : std::nullopt;
+}
+
+void AppLinkSocket::tryToListen() {
+    if (_folder && flock(_folder.get(), LOCK_EX | LOCK_NB) == 0) {
+        unlink(_socketPath.c_str()); // left behind by a game that was killed
+        _socket = attachSocket(_socketPath, bind);
+        chmod(_socketPath.c_str(), S_IRUSR | S_IWUSR);
+    }
+}
+
+} // namespace desktop
