@@ -18,20 +18,20 @@ public:
     static ToStringFunc buildToStringInHourssFunc(const NumericProperty& property);
 
     /// "01:01:02", rounded up.
-    static ToStringFunc buildToStringInHMSFunc(const NumericProperty& property, std::string autoFill = "0",
-                                               std::string seperatedBy = ":");
+    static ToStringFunc buildToStringInHMSFunc(const NumericProperty& property, const std::string& autoFill = "0",
+                                               const std::string& seperatedBy = ":");
     /// "01:01:01:0250", with milliseconds.
-    static ToStringFunc buildToStringInHMSMFunc(const NumericProperty& property, std::string autoFill = "0",
-                                                std::string seperatedBy = ":");
+    static ToStringFunc buildToStringInHMSMFunc(const NumericProperty& property, const std::string& autoFill = "0",
+                                                const std::string& seperatedBy = ":");
     /// "61:01:25", with hundredths.
-    static ToStringFunc buildToStringInMSMFunc(const NumericProperty& property, std::string autoFill = "0",
-                                               std::string seperatedBy = ":");
+    static ToStringFunc buildToStringInMSMFunc(const NumericProperty& property, const std::string& autoFill = "0",
+                                               const std::string& seperatedBy = ":");
     /// "61:01"
-    static ToStringFunc buildToStringInMSFunc(const NumericProperty& property, std::string autoFill = "0",
-                                              std::string seperatedBy = ":");
+    static ToStringFunc buildToStringInMSFunc(const NumericProperty& property, const std::string& autoFill = "0",
+                                              const std::string& seperatedBy = ":");
     /// "01:25": seconds and hundredths, of which at most `digitOfMilliseconds` digits are shown.
-    static ToStringFunc buildToStringInSecFunc(const NumericProperty& property, std::string autoFill = "0",
-                                               std::string seperatedBy = ":", int digitOfMilliseconds = 4);
+    static ToStringFunc buildToStringInSecFunc(const NumericProperty& property, const std::string& autoFill = "0",
+                                               const std::string& seperatedBy = ":", int digitOfMilliseconds = 4);
 
 protected:
     enum class FillPosition { Left, Right };

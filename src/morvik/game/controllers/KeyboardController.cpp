@@ -1,0 +1,17 @@
+#include "morvik/game/controllers/KeyboardController.h"
+
+#include "platform/stage/Runtime.h"
+
+namespace morvik {
+
+void KeyboardController::startListening() {
+    platform::NativeStage& stage = platform::runtime().nativeStage();
+    stage.addEventListener(platform::KeyboardEvent::KEY_DOWN, this, &KeyboardController::keyDownHandler);
+    stage.addEventListener(platform::KeyboardEvent::KEY_UP, this, &KeyboardController::keyUpHandler);
+}
+
+void KeyboardController::stopListening() {
+    platform::runtime().nativeStage().removeEventListenersOf(*this);
+}
+
+} // namespace morvik

@@ -1,0 +1,33 @@
+#include "morvik/game/func/FuncObject.h"
+
+#include "morvik/game/func/FuncLoader.h"
+#include "platform/host/Clock.h"
+#include "platform/host/Host.h"
+
+namespace morvik {
+
+double FuncObject::apply(double duration) {
+    const Func call = _func; // a copy, because the call may destroy this object
+    if (!call) {
+        throw platform::Error("There is no function to apply.");
+    }
+    if (duration == UNTIMED) {
+        call();
+        return UNTIMED;
+    }
+    const platform::Clock& clock = platform::host().clock();
+    const double start = clock.milliseconds();
+    call();
+    return duration + (clock.milliseconds() - start) / 1000;
+}
+
+std::shared_ptr<IFuncLoader> FuncObject::getLoader(std::string debugMsg) const {
+    return platform::create<FuncLoader>(std::move(debugMsg), _func);
+}
+
+bool FuncObject::destroy(bool /*validateDispose*/) {
+    _func = nullptr;
+    return true;
+}
+
+} // namespace morvik
