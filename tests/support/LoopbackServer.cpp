@@ -38,7 +38,9 @@ void LoopbackServer::State::serve(const httplib::Request& incoming, httplib::Res
     const std::optional<WebReply> reply = responder(request);
     lock.unlock();
 
-    if (reply) {
+    if (reply && reply->status == REDIRECT) {
+        outgoing.set_redirect(reply->body, REDIRECT);
+    } else if (reply) {
         outgoing.status = reply->status;
         outgoing.set_content(reply->body, "text/plain");
     } else {

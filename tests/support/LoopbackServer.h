@@ -11,6 +11,9 @@ namespace platform {
 /// A real HTTP server on this machine, for looking at what is on the wire.
 class LoopbackServer {
 public:
+    /// A reply of this status leads to the address in its body.
+    static constexpr int REDIRECT = 302;
+
     /// `responder` runs on the server's threads, one request at a time. When it gives none, the request hangs.
     explicit LoopbackServer(ScriptedWeb::Responder responder);
     ~LoopbackServer();

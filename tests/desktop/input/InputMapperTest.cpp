@@ -1,5 +1,6 @@
 #include "desktop/input/InputMapper.h"
 
+#include "desktop/video/Window.h"
 #include "support/RuntimeTest.h"
 
 #include <fmt/core.h>
@@ -41,6 +42,7 @@ protected:
         send({.tfinger = {.type = type, .fingerId = id, .x = x, .y = y}});
     }
 
+    Window video{"Test", {}, Window::Mode::Offscreen}; // SDL knows touch devices only while its video runs
     InputMapper mapper{platform::runtime()};
     Texts heard;
 };

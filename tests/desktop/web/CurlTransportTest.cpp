@@ -5,41 +5,40 @@
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 #include <openssl/x509.h>
 
-#include <future>
+#include <thread>
 
 namespace desktop {
 namespace {
 
 using namespace std::chrono_literals;
-using httplib::Request;
-using httplib::Response;
+using platform::LoopbackServer;
+using platform::ScriptedWeb;
+
+std::optional<platform::WebReply> answerByPath(const platform::WebRequest& request) {
+    const std::string path = request.url.substr(request.url.find('/', std::string_view("http://").size()));
+    if (path.starts_with("/hang")) {
+        return std::nullopt;
+    }
+    if (path.starts_with("/huge")) {
+        return ScriptedWeb::ok(std::string(100'001, 'x'));
+    }
+    if (path.starts_with("/broken")) {
+        return platform::WebReply{500, "why"};
+    }
+    if (path.starts_with("/redirect")) {
+        return platform::WebReply{LoopbackServer::REDIRECT, path.substr(path.find('=') + 1)};
+    }
+    const auto authorization = std::ranges::find(request.headers, "Authorization", &platform::WebHeader::name);
+    return ScriptedWeb::ok(request.method + " " + path + " [" + request.contentType + "] [" +
+                           (authorization == request.headers.end() ? "" : authorization->value) + "] " + request.body);
+}
 
 class CurlTransportTest : public platform::RuntimeTest {
 protected:
-    CurlTransportTest() {
-        setenv("no_proxy", "*", 1);
-        const auto echo = [](const Request& request, Response& response) {
-            response.body = request.method + " " + request.target + " [" + request.get_header_value("Content-Type") +
-                            "] [" + request.get_header_value("Authorization") + "] " + request.body;
-        };
-        server.Get("/echo", echo).Post("/echo", echo).Delete("/echo", echo);
-        server.Post("/upload", [](const Request& request, Response& response) {
-            response.body = request.get_file_value("message").content + request.get_file_value("source").content;
-        });
-        server.Get("/broken", [](const Request&, Response& response) {
-            response.status = 500;
-            response.body = "why";
-        });
-        server.Get("/redirect",
-                   [](const Request& request, Response& response) { response.set_redirect(request.get_param_value("to")); });
-        server.Get("/huge", [](const Request&, Response& response) { response.body.assign(100'001, 'x'); });
-        server.Get("/hang", [ended = testEnd.get_future().share()](const Request&, Response&) { ended.wait(); });
-        server.start();
-    }
-
-    ~CurlTransportTest() override { testEnd.set_value(); }
+    CurlTransportTest() { setenv("no_proxy", "*", 1); }
 
     static platform::WebReply fetch(CurlTransport& through, const platform::WebRequest& request) {
         std::optional<platform::WebReply> reply;
@@ -54,13 +53,12 @@ protected:
 
     platform::WebReply fetch(const platform::WebRequest& request) { return fetch(transport, request); }
 
-    std::promise<void> testEnd;
-    platform::LoopbackServer server;
+    LoopbackServer server{answerByPath};
     CurlTransport transport{{.maxReplySize = 100'000}};
 };
 
 TEST_F(CurlTransportTest, PutsEachMethodOnTheWireAsAsked) {
-    const std::string url = server.url("/echo");
+    const std::string url = server.root() + "echo";
     EXPECT_EQ(fetch({.url = url + "?a=%20b", .headers = {{"Authorization", "OAuth x"}}, .body = "unsent"}).body,
               "GET /echo?a=%20b [] [OAuth x] ");
     EXPECT_EQ(fetch({.url = url, .method = "POST", .body = "a=1"}).body,
@@ -74,39 +72,35 @@ TEST_F(CurlTransportTest, PutsEachMethodOnTheWireAsAsked) {
     platform::MultipartForm form;
     form.addVariable("message", "hi");
     form.addFile(platform::asBytes(binary), "a.jpg", "source");
-    EXPECT_EQ(fetch(form.toRequest(server.url("/upload"))).body, "hi" + binary);
+    EXPECT_THAT(fetch(form.toRequest(url)).body, testing::HasSubstr("message;=hi\nsource;a.jpg=" + binary + "\n"));
 }
 
 TEST_F(CurlTransportTest, AnErrorReplyKeepsItsBody) {
-    EXPECT_THAT(fetch({.url = server.url("/broken")}), testing::FieldsAre(500, "why", ""));
+    EXPECT_THAT(fetch({.url = server.root() + "broken"}), testing::FieldsAre(500, "why", ""));
 }
 
 TEST_F(CurlTransportTest, RedirectsLeadOnlyToTheWebAndCarryNoAuthorizationToOtherPeers) {
-    platform::LoopbackServer other;
-    other.Get("/", [](const Request& request, Response& response) {
-        response.body = "other:" + request.get_header_value("Authorization");
-    });
-    other.start();
-    EXPECT_EQ(fetch({.url = server.url("/redirect?to=" + other.url("/")), .headers = {{"Authorization", "x"}}}).body,
-              "other:");
-    EXPECT_THAT(fetch({.url = server.url("/redirect?to=file:///etc/passwd")}),
+    const LoopbackServer other(answerByPath);
+    EXPECT_EQ(fetch({.url = server.root() + "redirect?to=" + other.root(), .headers = {{"Authorization", "x"}}}).body,
+              "GET / [] [] ");
+    EXPECT_THAT(fetch({.url = server.root() + "redirect?to=file:///etc/passwd"}),
                 testing::FieldsAre(0, "", "Unsupported protocol"));
 }
 
 TEST_F(CurlTransportTest, RefusingHangingAndOversizedPeersFailWithoutNamingTheAddress) {
     const auto isFailure = testing::FieldsAre(0, "", testing::AllOf(testing::Ne(""), Not(testing::HasSubstr("secret"))));
-    EXPECT_THAT(fetch({.url = "http://127.0.0.1:1/?secret"}), isFailure);
-    EXPECT_THAT(fetch({.url = server.url("/huge?secret")}), isFailure);
+    EXPECT_THAT(fetch({.url = LoopbackServer::refusingRoot() + "?secret"}), isFailure);
+    EXPECT_THAT(fetch({.url = server.root() + "huge?secret"}), isFailure);
     CurlTransport impatient({.timeout = 100ms});
-    EXPECT_THAT(fetch(impatient, {.url = server.url("/hang?secret")}), isFailure);
+    EXPECT_THAT(fetch(impatient, {.url = server.root() + "hang?secret"}), isFailure);
 }
 
 TEST_F(CurlTransportTest, AnAbandonedTransferIsSilentAndHoldsNothingUp) {
-    auto hanging = transport.send({.url = server.url("/hang")}, [](const platform::WebReply&) { ADD_FAILURE(); });
-    EXPECT_EQ(fetch({.url = server.url("/echo")}).status, 200);
+    auto hanging = transport.send({.url = server.root() + "hang"}, [](const platform::WebReply&) { ADD_FAILURE(); });
+    EXPECT_EQ(fetch({.url = server.root() + "echo"}).status, 200);
     hanging.reset();
     EXPECT_FALSE(transport.isBusy());
-    EXPECT_EQ(fetch({.url = server.url("/echo")}).status, 200);
+    EXPECT_EQ(fetch({.url = server.root() + "echo"}).status, 200);
 }
 
 TEST_F(CurlTransportTest, APeerThatSignedItsOwnCertificateIsRefused) {
