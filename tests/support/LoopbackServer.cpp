@@ -7,6 +7,21 @@
 #include <thread>
 
 namespace platform {
+namespace {
+
+constexpr const char* HIDDEN_CONTENT_TYPE = "Sent-Content-Type";
+
+/// Keeps the library from parsing a multipart body, which it refuses when no line end follows the last delimiter.
+httplib::Server::HandlerResponse hideContentType(const httplib::Request& request, httplib::Response& /*response*/) {
+    httplib::Headers& headers = const_cast<httplib::Request&>(request).headers;
+    if (auto header = headers.extract("Content-Type")) {
+        header.key() = HIDDEN_CONTENT_TYPE;
+        headers.insert(std::move(header));
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+}
+
+} // namespace
 
 struct LoopbackServer::State {
     void serve(const httplib::Request& incoming, httplib::Response& outgoing);
@@ -24,13 +39,10 @@ struct LoopbackServer::State {
 void LoopbackServer::State::serve(const httplib::Request& incoming, httplib::Response& outgoing) {
     WebRequest request{.url = origin + incoming.target,
                        .method = incoming.method,
-                       .contentType = incoming.get_header_value("Content-Type"),
+                       .contentType = incoming.get_header_value(HIDDEN_CONTENT_TYPE),
                        .body = incoming.body};
     for (const auto& [name, value] : incoming.headers) {
-        request.headers.push_back({name, value});
-    }
-    for (const auto& [name, part] : incoming.files) {
-        request.body += name + ";" + part.filename + "=" + part.content + "\n";
+        request.headers.push_back({name == HIDDEN_CONTENT_TYPE ? "Content-Type" : name, value});
     }
 
     std::unique_lock lock(mutex);
@@ -54,6 +66,7 @@ LoopbackServer::LoopbackServer(ScriptedWeb::Responder responder) : _state(std::m
     const auto serve = [&state](const httplib::Request& request, httplib::Response& response) {
         state.serve(request, response);
     };
+    state.server.set_pre_routing_handler(hideContentType);
     state.server.Get(".*", serve).Post(".*", serve).Delete(".*", serve);
     state.server.set_keep_alive_max_count(1); // an idle connection would delay the end
     state.origin = "http://127.0.0.1:" + std::to_string(state.server.bind_to_any_port("127.0.0.1"));

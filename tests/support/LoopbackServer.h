@@ -23,8 +23,7 @@ public:
     /// An address on this machine that refuses connections.
     static std::string refusingRoot() { return "http://127.0.0.1:1/"; }
 
-    /// All that arrived, in order, with the address as it was sent. A multipart body is not kept, but its parts are:
-    /// each as a line of the form `name;file name=content`.
+    /// All that arrived, in order, with the address and the body as they were sent.
     std::vector<WebRequest> requests() const;
 
 private:

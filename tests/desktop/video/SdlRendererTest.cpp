@@ -1,5 +1,4 @@
 #include "desktop/video/SdlRenderer.h"
-
 #include "desktop/video/Window.h"
 #include "platform/display/animation/FrameClip.h"
 #include "platform/display/text/BitmapText.h"
@@ -31,7 +30,9 @@ void expectPixels(const platform::Bitmap& bitmap, const std::vector<Probe>& prob
     constexpr int TOLERANCE = 4;
     for (const Probe& probe : probes) {
         const platform::Color seen = platform::colorAt(bitmap, probe.x, probe.y);
-        const auto isNear = [&](auto channelOf) { return std::abs(channelOf(seen) - channelOf(probe.color)) <= TOLERANCE; };
+        const auto isNear = [&](auto channelOf) {
+            return std::abs(channelOf(seen) - channelOf(probe.color)) <= TOLERANCE;
+        };
         EXPECT_TRUE(isNear(platform::redOf) && isNear(platform::greenOf) && isNear(platform::blueOf))
             << fmt::format("{}: {:06X} instead of {:06X}", probe.what, seen, probe.color);
     }
@@ -83,7 +84,8 @@ TEST_F(SdlRendererTest, DrawsEveryKindOfDisplayObjectAlsoAfterALostDevice) {
     auto& blocky = add<platform::Image>(200, 70, framed);
     blocky.setScale(4);
     blocky.setSmoothing(platform::Smoothing::None);
-    const platform::TextureAtlas atlas(framed, R"(<atlas><region name="middle" x="8" y="8" width="8" height="8" left="20"
+    const platform::TextureAtlas atlas(framed,
+                                       R"(<atlas><region name="middle" x="8" y="8" width="8" height="8" left="20"
         top="0" frameWidth="40" frameHeight="8" density="0.5"/></atlas>)");
     add<platform::Image>(310, 70, atlas.texture("middle"));
 
@@ -101,7 +103,8 @@ TEST_F(SdlRendererTest, DrawsEveryKindOfDisplayObjectAlsoAfterALostDevice) {
     const auto font = std::make_shared<platform::BitmapFont>(solid(platform::WHITE), R"(<font name="Block" size="20"
         lineHeight="20" base="20"><glyph code="65" x="0" y="0" width="10" height="20" left="0" top="0" advance="20"
         plainX="20" plainY="0"/></font>)");
-    add<platform::BitmapText>(200, 260, "AA", platform::BitmapFontTextFormat{.font = font, .size = 40, .color = 0xFFFF00});
+    add<platform::BitmapText>(200, 260, "AA",
+                              platform::BitmapFontTextFormat{.font = font, .size = 40, .color = 0xFFFF00});
     platform::runtime().nativeStage().addChild(create<platform::Quad>(10, 10));
 
     const std::vector<Probe> probes{{"quad", 39, 39, BLUE},
@@ -131,7 +134,9 @@ TEST_F(SdlRendererTest, DrawsEveryKindOfDisplayObjectAlsoAfterALostDevice) {
     expectPixels(captureFrame(), probes);
 
     platform::DisplayEngine::setHandleLostContext(true);
+    const int uploads = testHost.renderer().uploadCount;
     platform::runtime().restoreDevice();
+    EXPECT_EQ(testHost.renderer().uploadCount, 2 * uploads);
     expectPixels(captureFrame(), probes);
 }
 

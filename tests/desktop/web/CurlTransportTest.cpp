@@ -1,5 +1,4 @@
 #include "desktop/web/CurlTransport.h"
-
 #include "platform/web/MultipartForm.h"
 #include "support/LoopbackServer.h"
 #include "support/RuntimeTest.h"
@@ -72,7 +71,8 @@ TEST_F(CurlTransportTest, PutsEachMethodOnTheWireAsAsked) {
     platform::MultipartForm form;
     form.addVariable("message", "hi");
     form.addFile(platform::asBytes(binary), "a.jpg", "source");
-    EXPECT_THAT(fetch(form.toRequest(url)).body, testing::HasSubstr("message;=hi\nsource;a.jpg=" + binary + "\n"));
+    const platform::WebRequest upload = form.toRequest(url);
+    EXPECT_EQ(fetch(upload).body, "POST /echo [" + upload.contentType + "] [] " + upload.body);
 }
 
 TEST_F(CurlTransportTest, AnErrorReplyKeepsItsBody) {
@@ -88,7 +88,8 @@ TEST_F(CurlTransportTest, RedirectsLeadOnlyToTheWebAndCarryNoAuthorizationToOthe
 }
 
 TEST_F(CurlTransportTest, RefusingHangingAndOversizedPeersFailWithoutNamingTheAddress) {
-    const auto isFailure = testing::FieldsAre(0, "", testing::AllOf(testing::Ne(""), Not(testing::HasSubstr("secret"))));
+    const auto isFailure =
+        testing::FieldsAre(0, "", testing::AllOf(testing::Ne(""), Not(testing::HasSubstr("secret"))));
     EXPECT_THAT(fetch({.url = LoopbackServer::refusingRoot() + "?secret"}), isFailure);
     EXPECT_THAT(fetch({.url = server.root() + "huge?secret"}), isFailure);
     CurlTransport impatient({.timeout = 100ms});
