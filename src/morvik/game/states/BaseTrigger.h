@@ -1,0 +1,31 @@
+#pragma once
+
+#include "morvik/game/states/ITrigger.h"
+
+#include <functional>
+
+namespace morvik {
+
+class BaseTrigger : public ITrigger {
+public:
+    using Condition = std::function<bool()>;
+
+    static bool alwaysTrue() { return true; }
+    static bool alwaysFalse() { return false; }
+
+    /// A missing condition holds, and a missing action does nothing.
+    explicit BaseTrigger(Condition isTriggeredFunc = {}, Condition isConditionValidFunc = {},
+                         std::function<void()> performFunc = {});
+
+    bool isTriggered() const override { return !_isTriggeredFunc || _isTriggeredFunc(); }
+    bool isConditionValid() const override { return !_isConditionValidFunc || _isConditionValidFunc(); }
+    void perform() override;
+    bool destroy(bool validateDispose = false) override;
+
+private:
+    Condition _isTriggeredFunc;
+    Condition _isConditionValidFunc;
+    std::function<void()> _performFunc;
+};
+
+} // namespace morvik
