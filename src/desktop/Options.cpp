@@ -41,6 +41,17 @@ platform::ScreenMetrics parseScreen(std::string_view text) {
     return screen;
 }
 
+/// Empty when there is none.
+std::filesystem::path usualServicesFile() {
+    try {
+        const auto file = xdgFolder("XDG_CONFIG_HOME", ".config") / "quorvane" / "services.json";
+        std::error_code unreachable;
+        return std::filesystem::exists(file, unreachable) ? file : "";
+    } catch (const platform::Error&) {
+        return {}; // no home folder
+    }
+}
+
 } // namespace
 
 Options parseOptions(std::span<const char* const> arguments) {
@@ -55,6 +66,10 @@ Options parseOptions(std::span<const char* const> arguments) {
     parser.add_flag("--fullscreen", options.isFullscreen, "Start in full screen");
     parser.add_option("--data-dir", options.dataFolder, "Where records are kept (default: $XDG_DATA_HOME/quorvane)")
         ->type_name("DIR");
+    parser
+        .add_option("--services", options.servicesFile,
+                    "Settings of the online services (default: $XDG_CONFIG_HOME/quorvane/services.json)")
+        ->type_name("FILE");
     parser.add_option("LINK", options.link, "An app link, which is handed to the running game")->type_name("");
 
     try {
@@ -72,6 +87,9 @@ Options parseOptions(std::span<const char* const> arguments) {
     }
     if (options.dataFolder.empty()) {
         options.dataFolder = xdgFolder("XDG_DATA_HOME", ".local/share") / "quorvane";
+    }
+    if (options.servicesFile.empty()) {
+        options.servicesFile = usualServicesFile();
     }
     return options;
 }

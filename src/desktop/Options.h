@@ -13,6 +13,8 @@ struct Options {
     platform::ScreenMetrics screen;
     bool isFullscreen = false;
     std::filesystem::path dataFolder;
+    /// The settings of the online services: the file that was asked for, else the usual one if it exists, else empty.
+    std::filesystem::path servicesFile;
     /// An app link to open, or empty.
     std::string link;
     /// The help or the version, when that is all that was asked for.

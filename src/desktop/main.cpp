@@ -1,19 +1,31 @@
 #include "desktop/DesktopHost.h"
 #include "desktop/FrameLoop.h"
 #include "desktop/Options.h"
+#include "desktop/storage/Files.h"
 #include "desktop/system/QuitSignals.h"
 #include "desktop/web/AppLinkSocket.h"
 #include "platform/core/Log.h"
 #include "platform/stage/Runtime.h"
 #include "quorvane/Launch.h"
 #include "quorvane/data/EmbeddedAssets.h"
+#include "quorvane/data/ServiceSettings.h"
 
 #include <cstdlib>
 #include <iostream>
 
 namespace {
 
+quorvane::ServiceSettings readServiceSettings(const std::filesystem::path& file) {
+    try {
+        return file.empty() ? quorvane::ServiceSettings()
+                            : quorvane::ServiceSettings::parse(desktop::readTextFile(file));
+    } catch (const platform::Error& error) {
+        throw platform::Error(file.string() + ": " + error.what());
+    }
+}
+
 void play(const desktop::Options& options, desktop::AppLinkSocket& links) {
+    const quorvane::ServiceSettings services = readServiceSettings(options.servicesFile);
     desktop::catchQuitSignals();
     desktop::DesktopHost host(options, quorvane::appDescriptor());
     if (const auto icon = host.imageCodec().decode(quorvane::embeddedAsset("icon.png"))) {
@@ -21,6 +33,7 @@ void play(const desktop::Options& options, desktop::AppLinkSocket& links) {
     }
 
     platform::Runtime runtime(host);
+    services.install();
     quorvane::launch();
     if (!options.link.empty()) {
         runtime.invoke(options.link);

@@ -1,6 +1,7 @@
 #include "desktop/Options.h"
-
+#include "desktop/storage/Files.h"
 #include "platform/core/Error.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -28,6 +29,19 @@ TEST(OptionsTest, ReadsWhatIsGivenAndDefaultsTheRest) {
 
     EXPECT_THAT(parse({"--help"}).textToPrint, testing::HasSubstr("--data-dir"));
     EXPECT_THAT(parse({"--version"}).textToPrint, testing::StartsWith("Quorvane 1."));
+}
+
+TEST(OptionsTest, TakesTheUsualServicesFileOnlyWhenItExistsAndNoOtherIsGiven) {
+    const platform::TemporaryFolder config;
+    const auto usual = config.path() / "quorvane" / "services.json";
+    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    EXPECT_EQ(parse({}).servicesFile, "");
+
+    prepareFolder(usual.parent_path());
+    writeNewFile(usual, platform::asBytes("{}"));
+    EXPECT_EQ(readTextFile(parse({}).servicesFile), "{}");
+    EXPECT_THROW(readTextFile(parse({"--services", "missing.json"}).servicesFile), platform::Error);
+    unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(OptionsTest, ABadOptionIsAnErrorOfOneLine) {

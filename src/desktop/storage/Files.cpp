@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +64,23 @@ void prepareFolder(const fs::path& folder) {
     if (error) {
         failOn("use the data folder", folder, error);
     }
+}
+
+std::string readTextFile(const fs::path& file) {
+    const FileDescriptor source(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    std::string text;
+    std::array<char, BUFSIZ> chunk{};
+    while (source) {
+        const ssize_t count = read(source.get(), chunk.data(), chunk.size());
+        if (count == 0) {
+            return text;
+        }
+        if (count < 0) {
+            break;
+        }
+        text.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+    throw platform::Error(lastError().message() + ".");
 }
 
 bool writeNewFile(const fs::path& file, platform::ByteView bytes) {

@@ -3,6 +3,7 @@
 #include "platform/core/Bytes.h"
 
 #include <filesystem>
+#include <string>
 
 namespace desktop {
 
@@ -11,6 +12,9 @@ std::filesystem::path xdgFolder(const char* variable, const std::filesystem::pat
 
 /// Makes the folder where it is missing, for its owner alone. An error when it cannot be written to.
 void prepareFolder(const std::filesystem::path& folder);
+
+/// An error that says why when the file cannot be read.
+std::string readTextFile(const std::filesystem::path& file);
 
 /// Writes a new file that only its owner can read. It appears whole or not at all. False when the name is taken.
 bool writeNewFile(const std::filesystem::path& file, platform::ByteView bytes);
