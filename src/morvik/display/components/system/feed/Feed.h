@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/core/Value.h"
+#include "platform/display/texture/Texture.h"
+#include "platform/display/tree/DisplayObject.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace morvik {
+
+/// One step of a guided sequence: the objects that it shows, the values that it gives them, and a condition to
+/// meet before going on. Adding an object hides it. `vars` are further values, by the names of `ControlProperties`.
+class Feed {
+public:
+    using Action = std::function<void(Feed&)>;
+    using Condition = std::function<bool()>;
+
+    explicit Feed(Action onShowContentsFunc = {}, Action onHideContentsFunc = {}, Condition validConditionFunc = {});
+
+    /// The condition is asked until it holds once, and never again. Without one the step is valid.
+    bool hasValidCondition();
+
+    /// The text of a text renderer or the label of a button; any other object is an error.
+    Feed& addMessage(const platform::DisplayObjectPtr& object, std::string_view message,
+                     platform::Value::Map vars = {});
+    /// Anything but an image is an error.
+    Feed& addTexture(const platform::DisplayObjectPtr& object, platform::TexturePtr texture,
+                     platform::Value::Map vars = {});
+    /// With none, the step takes the button's icon away.
+    Feed& addIcon(const platform::DisplayObjectPtr& button, platform::DisplayObjectPtr icon,
+                  platform::Value::Map vars = {});
+    /// A property that the object lacks is an error.
+    Feed& addContent(const platform::DisplayObjectPtr& object, std::string_view propertyName = {},
+                     platform::Value propertyValue = {}, platform::Value::Map vars = {});
+
+    /// Runs the step's action, and then shows its objects with their values.
+    void showContents();
+    /// Runs the step's action, and then hides its objects, which keep their values.
+    void hideContents();
+
+private:
+    struct Entry {
+        platform::DisplayObjectPtr target;
+        platform::Value::Map values;
+        platform::TexturePtr texture{};
+    };
+
+    Action _onShowContentsFunc;
+    Action _onHideContentsFunc;
+    Condition _validConditionFunc;
+    std::vector<Entry> _entries;
+    bool _hasValid = false;
+};
+
+} // namespace morvik
