@@ -4,6 +4,7 @@
 #include "morvik/display/theme/StyleNameProperties.h"
 #include "morvik/display/theme/ThemeSettings.h"
 #include "morvik/display/theme/ThemeTextures.h"
+#include "platform/kit/core/Alignment.h"
 #include "platform/kit/core/Theme.h"
 
 #include <map>
@@ -17,6 +18,7 @@ class Button;
 class Image;
 class ImageLoader;
 class ScrollBar;
+class SkinnedControl;
 class SlicedImage;
 class Stylable;
 class TextEditor;
@@ -62,10 +64,17 @@ protected:
     static std::shared_ptr<platform::ImageLoader> scaledImageLoaderFactory();
     static std::shared_ptr<platform::ImageLoader> unscaledImageLoaderFactory();
 
+    // The sides of the two sizes of control, before scaling.
+    static constexpr double CONTROL_SIDE = 66;
+    static constexpr double LARGE_SIDE = 88;
+
     /// A length at the theme's scale.
     static double scaled(double length) { return length * SCALE; }
+    /// Paddings at the theme's scale.
+    static platform::Insets scaledPadding(double vertical, double horizontal);
     /// 0 and not-a-number mean that the control's maker has set nothing.
     static double unsetOr(double value, double fallback) { return platform::givenOr(value, 0) != 0 ? value : fallback; }
+    static void padWhereUnset(platform::SkinnedControl& control, const platform::Insets& padding);
     // Skins at the theme's scale; sizes are given unscaled.
     static std::shared_ptr<platform::SlicedImage> slicedSkin(const platform::SlicedTexture& slices);
     static std::shared_ptr<platform::SlicedImage> slicedSkin(const platform::SlicedTexture& slices, double width,

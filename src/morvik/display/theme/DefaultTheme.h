@@ -37,6 +37,7 @@ namespace morvik {
 class DefaultTemplate;
 class DialogBox;
 class StyledImage;
+struct SkinSet;
 
 /// Skins every control from one atlas. A control is styled once, when it initialises: by the function of each
 /// style name that it carries, or else by the default of its class. Each function styles the control completely.
@@ -176,15 +177,13 @@ private:
     void registerRowStyles();
     void registerListStyles();
 
-    /// Runs the skin pass over `selector` and makes it the control's.
-    void selectSkins(platform::SkinnedControl& control, platform::SkinSelector selector) const;
+    /// Runs the skin pass over `skins` and makes them the control's.
+    void selectSkins(platform::SkinnedControl& control, const SkinSet& skins) const;
     void giveDisabledIcon(platform::Button& button) const;
     void styleDialogButton(platform::Button& button, const platform::SlicedTexture& up,
                            const platform::SlicedTexture& disabled);
-    void styleCheckable(platform::Button& toggle, platform::SkinSelector icons);
-    void selectRowSkins(platform::ItemRenderer& row, const platform::SlicedTexture& up,
-                        const platform::SlicedTexture& selected, const platform::SlicedTexture& down,
-                        const platform::SlicedTexture& disabled) const;
+    void styleCheckable(platform::Button& toggle, SkinSet icons);
+    void selectRowSkins(platform::ItemRenderer& row, SkinSet skins) const;
 
     std::shared_ptr<platform::TextureAtlas> _atlas;
     platform::DisplayObjectPtr _currentBackground;

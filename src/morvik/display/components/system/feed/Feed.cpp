@@ -1,0 +1,75 @@
+#include "morvik/display/components/system/feed/Feed.h"
+
+#include "morvik/display/ControlProperties.h"
+#include "platform/display/tree/Image.h"
+#include "platform/kit/text/TextRenderer.h"
+
+namespace morvik {
+
+Feed::Feed(Action onShowContentsFunc, Action onHideContentsFunc, Condition validConditionFunc)
+    : _onShowContentsFunc(std::move(onShowContentsFunc)), _onHideContentsFunc(std::move(onHideContentsFunc)),
+      _validConditionFunc(std::move(validConditionFunc)) {}
+
+bool Feed::hasValidCondition() {
+    _hasValid = _hasValid || !_validConditionFunc || _validConditionFunc();
+    return _hasValid;
+}
+
+Feed& Feed::addMessage(const platform::DisplayObjectPtr& object, std::string_view message, platform::Value::Map vars) {
+    const bool isText = dynamic_cast<platform::TextRenderer*>(object.get()) != nullptr;
+    return addContent(object, isText ? "text" : "label", message, std::move(vars));
+}
+
+Feed& Feed::addTexture(const platform::DisplayObjectPtr& object, platform::TexturePtr texture,
+                       platform::Value::Map vars) {
+    if (!dynamic_cast<platform::Image*>(object.get())) {
+        throw platform::Error();
+    }
+    addContent(object, {}, {}, std::move(vars));
+    _entries.back().texture = std::move(texture);
+    return *this;
+}
+
+Feed& Feed::addIcon(const platform::DisplayObjectPtr& button, platform::DisplayObjectPtr icon,
+                    platform::Value::Map vars) {
+    return addContent(button, "defaultIcon", std::move(icon), std::move(vars));
+}
+
+Feed& Feed::addContent(const platform::DisplayObjectPtr& object, std::string_view propertyName,
+                       platform::Value propertyValue, platform::Value::Map vars) {
+    if (!propertyName.empty()) {
+        if (!ControlProperties::has(*object, propertyName)) {
+            throw platform::Error();
+        }
+        vars.insert_or_assign(std::string(propertyName), std::move(propertyValue));
+    }
+    object->setVisible(false);
+    _entries.push_back({object, std::move(vars)});
+    return *this;
+}
+
+void Feed::showContents() {
+    if (_onShowContentsFunc) {
+        _onShowContentsFunc(*this);
+    }
+    for (const Entry& entry : _entries) {
+        entry.target->setVisible(true);
+        if (entry.texture) {
+            dynamic_cast<platform::Image&>(*entry.target).setTexture(entry.texture);
+        }
+        for (const auto& [name, value] : entry.values) {
+            ControlProperties::set(*entry.target, name, value);
+        }
+    }
+}
+
+void Feed::hideContents() {
+    if (_onHideContentsFunc) {
+        _onHideContentsFunc(*this);
+    }
+    for (const Entry& entry : _entries) {
+        entry.target->setVisible(false);
+    }
+}
+
+} // namespace morvik
