@@ -2,11 +2,8 @@
 
 #include "platform/core/Bytes.h"
 #include "platform/core/Error.h"
-#include "platform/core/Xml.h"
 #include "platform/display/texture/AssetManager.h"
 #include "quorvane/data/EmbeddedAssets.h"
-
-#include <pugixml.hpp>
 
 namespace quorvane {
 
@@ -14,8 +11,8 @@ namespace {
 
 platform::Global<std::unique_ptr<const FrameResource>> gameArtIndex;
 
-pugi::xml_document readLayerFile(std::string_view name) {
-    return platform::parseXml(platform::asText(embeddedAsset(name)));
+std::string_view readLayerFile(std::string_view name) {
+    return platform::asText(embeddedAsset(name));
 }
 
 } // namespace
@@ -30,15 +27,15 @@ const FrameResource& FrameResource::instance() {
     return **gameArtIndex;
 }
 
-pugi::xml_document FrameResource::collectXML() {
+std::string_view FrameResource::collectXML() {
     return readLayerFile("collect.xml");
 }
 
-pugi::xml_document FrameResource::courtXML() {
+std::string_view FrameResource::courtXML() {
     return readLayerFile("court.xml");
 }
 
-pugi::xml_document FrameResource::keeperXML() {
+std::string_view FrameResource::keeperXML() {
     return readLayerFile("keeper.xml");
 }
 

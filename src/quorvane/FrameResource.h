@@ -10,10 +10,6 @@ namespace platform {
 class AssetManager;
 }
 
-namespace pugi {
-class xml_document;
-}
-
 namespace quorvane {
 
 /// The index of the game's art. A field is named after the art file, the folder and the layer of its picture,
@@ -25,10 +21,10 @@ public:
 
     static const FrameResource& instance();
 
-    // Each call parses the embedded layer file anew.
-    static pugi::xml_document collectXML();
-    static pugi::xml_document courtXML();
-    static pugi::xml_document keeperXML();
+    // The embedded layer files, for a `morvik::FrameParser` to read.
+    static std::string_view collectXML();
+    static std::string_view courtXML();
+    static std::string_view keeperXML();
 
     // NOLINTBEGIN(readability-identifier-naming): the names mirror those in the art files
     static constexpr std::string_view collect_collider_dmg = "dmg";
