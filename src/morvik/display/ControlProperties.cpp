@@ -29,7 +29,7 @@ T convertedTo(const platform::Value& value) {
 
 struct NamedProperty {
     std::string_view name;
-    bool (*belongsTo)(platform::DisplayObject& object);
+    bool (*belongsTo)(platform::DisplayObject* object);
     platform::Value (*get)(platform::DisplayObject& object);
     void (*set)(platform::DisplayObject& object, const platform::Value& value);
 };
@@ -37,7 +37,7 @@ struct NamedProperty {
 template <class Class, auto Getter, auto Setter>
 constexpr NamedProperty named(std::string_view name) {
     using Type = std::remove_cvref_t<std::invoke_result_t<decltype(Getter), Class&>>;
-    return {name, [](platform::DisplayObject& object) { return dynamic_cast<Class*>(&object) != nullptr; },
+    return {name, [](platform::DisplayObject* object) { return dynamic_cast<Class*>(object) != nullptr; },
             [](platform::DisplayObject& object) {
                 return platform::Value(std::invoke(Getter, dynamic_cast<Class&>(object)));
             },
@@ -81,7 +81,7 @@ const NamedProperty* findNamedProperty(platform::DisplayObject& object, std::str
         named<EditableText, &EditableText::prompt, &EditableText::setPrompt>("prompt"),
     };
     for (const NamedProperty& property : TABLE) {
-        if (property.name == name && property.belongsTo(object)) {
+        if (property.name == name && property.belongsTo(&object)) {
             return &property;
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/display/animation/ClockTween.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -39,7 +40,12 @@ ClockTween::ClockTween(Object& target, double totalTime, std::string_view transi
     : _target(&target), _ease(transitionNamed(transition)), _totalTime(totalTime > 0 ? totalTime : 0) {}
 
 void ClockTween::animate(std::string_view property, double endValue) {
-    _tracks.push_back({_target->requireProperty(property), NOT_A_NUMBER, endValue});
+    const Property animated = _target->requireProperty(property);
+    if (const auto track = std::ranges::find(_tracks, animated, &PropertyTrack::property); track != _tracks.end()) {
+        track->to = endValue;
+    } else {
+        _tracks.push_back({animated, NOT_A_NUMBER, endValue});
+    }
 }
 
 void ClockTween::setDelay(double delay) {

@@ -20,7 +20,7 @@ public:
     /// "easeOutBack", "easeInBounce" and "easeOutBounce". Any other name is an error.
     ClockTween(Object& target, double totalTime, std::string_view transition = "linear");
 
-    /// An error when the target has no such property.
+    /// An error when the target has no such property. Naming one again changes its end value.
     void animate(std::string_view property, double endValue);
 
     Object* target() const { return _target.get(); }
