@@ -5,6 +5,8 @@
 #include "platform/display/tree/SlicedImage.h"
 #include "quorvane/data/EmbeddedAssets.h"
 
+#include <algorithm>
+
 namespace morvik {
 namespace {
 
@@ -32,23 +34,6 @@ platform::DisplayObjectPtr createBanner(DefaultTemplate& owner) {
     return banner;
 }
 
-template <class T>
-void collectVisible(const platform::DisplayObject& root, std::vector<T*>& found) {
-    const auto* container = dynamic_cast<const platform::Container*>(&root);
-    if (!container) {
-        return;
-    }
-    for (const auto& child : container->children()) {
-        if (!child->isVisible()) {
-            continue;
-        }
-        if (auto* match = dynamic_cast<T*>(child.get())) {
-            found.push_back(match);
-        }
-        collectVisible(*child, found);
-    }
-}
-
 } // namespace
 
 ThemeTest::ThemeTest(const platform::TestHostOptions& options) : RuntimeTest(options) {
@@ -71,8 +56,7 @@ ThemeTest::ThemeTest(const platform::TestHostOptions& options) : RuntimeTest(opt
 }
 
 platform::Button& ThemeTest::buttonLabelled(std::string_view label) {
-    std::vector<platform::Button*> buttons;
-    collectVisible(stage(), buttons);
+    std::vector<platform::Button*> buttons = findAll<platform::Button>();
     std::erase_if(buttons, [label](const platform::Button* button) { return button->label() != label; });
     if (buttons.empty()) {
         throw platform::Error("No button says " + std::string(label));
@@ -80,11 +64,13 @@ platform::Button& ThemeTest::buttonLabelled(std::string_view label) {
     return *buttons.back();
 }
 
+bool ThemeTest::shows(std::string_view text) {
+    return std::ranges::count(shownTexts(), text) > 0;
+}
+
 std::vector<std::string> ThemeTest::shownTexts(const platform::DisplayObject& root) {
-    std::vector<platform::TextRenderer*> renderers;
-    collectVisible(root, renderers);
     std::vector<std::string> texts;
-    for (const platform::TextRenderer* renderer : renderers) {
+    for (const platform::TextRenderer* renderer : findAll<platform::TextRenderer>(root)) {
         if (!renderer->shownText().empty()) {
             texts.push_back(renderer->shownText());
         }

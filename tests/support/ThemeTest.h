@@ -35,6 +35,33 @@ protected:
     void tapButton(std::string_view label) { tap(buttonLabelled(label)); }
     /// What the visible text renderers under `root` say, from the bottom up. Empty texts are left out.
     static std::vector<std::string> shownTexts(const platform::DisplayObject& root = stage());
+    static bool shows(std::string_view text);
+
+    /// The visible objects of a class under `root`, from the bottom up.
+    template <class T>
+    static std::vector<T*> findAll(const platform::DisplayObject& root = stage()) {
+        std::vector<T*> found;
+        collectVisible(root, found);
+        return found;
+    }
+
+private:
+    template <class T>
+    static void collectVisible(const platform::DisplayObject& root, std::vector<T*>& found) {
+        const auto* container = dynamic_cast<const platform::Container*>(&root);
+        if (!container) {
+            return;
+        }
+        for (const auto& child : container->children()) {
+            if (!child->isVisible()) {
+                continue;
+            }
+            if (auto* match = dynamic_cast<T*>(child.get())) {
+                found.push_back(match);
+            }
+            collectVisible(*child, found);
+        }
+    }
 };
 
 } // namespace morvik
