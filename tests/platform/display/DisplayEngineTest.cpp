@@ -57,8 +57,8 @@ TEST_F(DisplayEngineTest, CapsKeepTheirSizeUntilTheyNoLongerFit) {
         ->setSize(100, 10);
     frame();
     EXPECT_EQ(testHost.renderer().drawCalls.at(0).quadCount, 6U);
-    EXPECT_EQ(drawnQuad(0), (Rectangle{0, 0, 10, 5}));
-    EXPECT_EQ(drawnQuad(4), (Rectangle{10, 5, 80, 5}));
+    EXPECT_EQ(drawnQuad(0), (Rectangle{0, 0, 5, 5}));
+    EXPECT_EQ(drawnQuad(4), (Rectangle{5, 5, 90, 5}));
 }
 
 TEST_F(DisplayEngineTest, TextWrapsAtBlanksThenInsideWordsAndAligns) {

@@ -15,6 +15,10 @@ struct Cuts {
     std::array<double, 4> target;
 };
 
+double largestCapScale(double capsLength, double targetLength) {
+    return capsLength > 0 ? targetLength / capsLength : INFINITE;
+}
+
 Cuts cut(double sourceLength, double middleStart, double middleEnd, double targetLength, double capScale) {
     const double firstCap = middleStart;
     const double lastCap = std::max(sourceLength - middleEnd, 0.0);
@@ -54,6 +58,10 @@ void SlicedImage::render(Painter& painter, const Matrix& matrix, double alpha) {
         capScale = _size.height / texture.height();
     } else if (_slices.kind == SlicedTexture::Kind::Vertical) {
         capScale = _size.width / texture.width();
+    } else {
+        // Both ways alike, so that the corners of a small image stay round.
+        capScale = std::min({capScale, largestCapScale(texture.width() - grid.width, _size.width),
+                             largestCapScale(texture.height() - grid.height, _size.height)});
     }
     const Cuts columns = cut(texture.width(), grid.left(), grid.right(), _size.width, capScale);
     const Cuts rows = cut(texture.height(), grid.top(), grid.bottom(), _size.height, capScale);

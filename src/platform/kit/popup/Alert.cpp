@@ -10,6 +10,8 @@ namespace {
 
 /// The least room between an alert and the edges of the stage.
 constexpr double ALERT_MARGIN = 12;
+/// A short message does not make a narrow tower.
+constexpr double NARROWEST_ALERT = 240;
 
 } // namespace
 
@@ -67,7 +69,7 @@ Size Alert::largestSize() const {
 Size Alert::measure() {
     const Size wanted = Panel::measure();
     const Size largest = largestSize();
-    return {std::min(wanted.width, largest.width), std::min(wanted.height, largest.height)};
+    return {std::min(std::max(wanted.width, NARROWEST_ALERT), largest.width), std::min(wanted.height, largest.height)};
 }
 
 Size Alert::layOutContent(Size viewport) {

@@ -8,7 +8,7 @@ namespace {
 
 constexpr double NATURAL_SLIDER_LENGTH = 160;
 /// The track is this much of the thumb's height, however high the slider is made.
-constexpr double TRACK_SHARE = 0.6;
+constexpr double TRACK_SHARE = 0.7;
 constexpr double FINGER_SIZE = 44;
 
 } // namespace

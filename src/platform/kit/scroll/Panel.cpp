@@ -53,7 +53,8 @@ void Panel::arrange() {
     fitObject(*_header, {0, 0, width(), _header->preferredSize().height});
     if (_footer) {
         const double footerHeight = _footer->preferredSize().height;
-        fitObject(*_footer, {0, height() - footerHeight, width(), footerHeight});
+        const double below = padding().bottom / 2; // the other half parts it from the content
+        fitObject(*_footer, {0, height() - below - footerHeight, width(), footerHeight});
     }
 }
 

@@ -5,11 +5,11 @@
 namespace platform {
 
 /// A slim thumb that shows which part of the content is in view. It takes no touches.
+/// The thumb keeps the thickness of its skin, and is centred across the bar.
 class ScrollBar : public Control {
 public:
     static inline Global<StyleProvider<ScrollBar>> globalStyleProvider;
     static constexpr std::string_view THUMB_STYLE = "kit-scroll-bar-thumb";
-    static constexpr double THICKNESS = 5;
 
     ScrollBar();
 

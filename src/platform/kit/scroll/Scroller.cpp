@@ -8,8 +8,8 @@ namespace platform {
 
 namespace {
 
-constexpr double BAR_INSET = 2;
-constexpr double RESTING_BAR_ALPHA = 0.45;
+constexpr double BAR_ROOM = 10;
+constexpr double RESTING_BAR_ALPHA = 0.6;
 /// Outlines and press feedback reach a little over the edges of content, which is no reason to cut them.
 constexpr double CLIP_BLEED = 3;
 
@@ -87,9 +87,8 @@ void Scroller::arrange() {
     _owesScroll |= _vertical.resize(area.height, extent.height, _snapsToPages);
     arrangeViewport(area);
 
-    constexpr double BAR_ROOM = ScrollBar::THICKNESS + BAR_INSET;
-    arrangeBar(_horizontalBar, _horizontal, {area.x, height() - BAR_ROOM, area.width, ScrollBar::THICKNESS});
-    arrangeBar(_verticalBar, _vertical, {width() - BAR_ROOM, area.y, ScrollBar::THICKNESS, area.height});
+    arrangeBar(_horizontalBar, _horizontal, {area.x, height() - BAR_ROOM, area.width, BAR_ROOM});
+    arrangeBar(_verticalBar, _vertical, {width() - BAR_ROOM, area.y, BAR_ROOM, area.height});
 }
 
 void Scroller::arrangeViewport(const Rectangle& area) {
