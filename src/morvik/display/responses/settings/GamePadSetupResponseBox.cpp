@@ -108,6 +108,7 @@ std::shared_ptr<platform::ItemRenderer> GamePadSetupResponseBox::createRowRender
     renderer->addStyleName(ThemeSettings::HALF_ALPHA_SKIN);
     renderer->setAccessoryPosition(platform::Side::Right);
     renderer->setHeight(INPUT_ROW_HEIGHT);
+    renderer->setWrapsLabel(true); // on a phone, the button leaves too little room for the longer labels
     renderer->setAccessoryEvent(platform::Event::TRIGGERED, platform::guarded(this, &GamePadSetupResponseBox::arm));
     return renderer;
 }
