@@ -20,6 +20,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace morvik {
 namespace {
 
@@ -119,6 +121,8 @@ double RatingBox::ratio() const {
 void RatingBox::templateInitializeHandler() {
     constexpr double SIDE_MARGIN = 0.075;
     constexpr double STATISTICS_STARS_SHARE = 2.0 / 3;
+    constexpr double MIN_COMMENT_HEIGHT = 40;
+    constexpr double MAX_COMMENT_HEIGHT = 80;
     BaseResponseBox::templateInitializeHandler();
 
     const Insets margins = designer().getResizeWithRatio(Highlight::CONTENT, SIDE_MARGIN, 1 - SIDE_MARGIN);
@@ -128,6 +132,8 @@ void RatingBox::templateInitializeHandler() {
     const double groupWidth = _ratingGroup->explicitWidth();
     _stars->setWidth(groupWidth);
     _comment->setWidth(groupWidth);
+    _comment->setHeight(
+        std::clamp(_ratingGroup->explicitHeight() - STAR_BAR_HEIGHT, MIN_COMMENT_HEIGHT, MAX_COMMENT_HEIGHT));
     _statisticsMessage->setWidth(groupWidth);
     _statisticsStars->setWidth(groupWidth * STATISTICS_STARS_SHARE);
 }
