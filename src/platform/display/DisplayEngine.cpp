@@ -51,6 +51,10 @@ void DisplayEngine::start() {
 
 void DisplayEngine::stop() {
     _isStarted = false;
+    cancelTouches();
+}
+
+void DisplayEngine::cancelTouches() {
     _touches->cancelAll();
 }
 

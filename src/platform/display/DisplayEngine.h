@@ -42,6 +42,8 @@ public:
     void start();
     void stop();
     bool isStarted() const { return _isStarted; }
+    /// Ends every touch that is down, as cancelled.
+    void cancelTouches();
 
     Stage& stage() const { return *_stage; }
     const DisplayObjectPtr& root() const { return _root; }
