@@ -1,6 +1,7 @@
 #include "quorvane/game/modes/TutorialOverlay.h"
 
 #include "morvik/display/GUIUtil.h"
+#include "morvik/display/managers/fonts/FontsManager.h"
 #include "morvik/display/theme/DefaultTheme.h"
 #include "morvik/game/planes/InterfacePlane.h"
 #include "platform/display/DisplayEngine.h"
@@ -40,6 +41,7 @@ TutorialOverlay::QuadPtr addDimmer(morvik::InterfacePlane& plane, std::string_vi
 
 TutorialOverlay::ButtonPtr addMessageButton(morvik::InterfacePlane& plane, std::string_view region) {
     auto button = morvik::GUIUtil::createGUIButton(nullptr, " ", morvik::DefaultTheme::TRANSPARENT_SKIN);
+    button->addStyleName(morvik::FontsManager::NORMAL_TEXT_FORMAT);
     button->setIconPosition(platform::Side::Top);
     button->setWrapsLabel(true);
     return plane.addGUIChild(std::move(button), region);
