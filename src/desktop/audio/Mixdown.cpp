@@ -62,7 +62,7 @@ bool Mixdown::hasEnded(const Source& source) {
     return source.passesLeft <= 0;
 }
 
-void Mixdown::setStreamTransform(platform::SoundTransform transform) {
+void Mixdown::setStreamTransform(std::optional<platform::SoundTransform> transform) {
     const std::scoped_lock lock(_mutex);
     _streamTransform = transform;
 }
@@ -74,6 +74,10 @@ void Mixdown::setVolume(double volume) {
 
 void Mixdown::mixInto(std::span<std::int16_t> stream) {
     const std::scoped_lock lock(_mutex);
+    if (_sources.empty() && !_streamTransform) {
+        std::ranges::fill(stream, 0);
+        return;
+    }
     for (std::size_t at = 0; at < stream.size(); at += BLOCK_SIZE) {
         mixBlock(stream.subspan(at, std::min(BLOCK_SIZE, stream.size() - at)));
     }
@@ -83,7 +87,9 @@ void Mixdown::mixBlock(std::span<std::int16_t> block) {
     std::array<float, BLOCK_SIZE> storage{};
     const std::span<float> sums = std::span(storage).first(block.size());
 
-    accumulate(sums, block, gainsOf(_streamTransform, _volume));
+    if (_streamTransform) {
+        accumulate(sums, block, gainsOf(*_streamTransform, _volume));
+    }
     for (Source* source : _sources) {
         accumulate(sums, *source, gainsOf(source->transform, _volume));
     }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,8 +30,8 @@ public:
     void setTransform(Source& source, platform::SoundTransform transform);
     bool hasEnded(const Source& source);
 
-    /// For what the stream holds already.
-    void setStreamTransform(platform::SoundTransform transform);
+    /// For what the stream holds already; none while it holds nothing to be heard.
+    void setStreamTransform(std::optional<platform::SoundTransform> transform);
     void setVolume(double volume);
 
     void mixInto(std::span<std::int16_t> stream);
@@ -40,7 +41,7 @@ private:
 
     std::mutex _mutex;
     std::vector<Source*> _sources;
-    platform::SoundTransform _streamTransform;
+    std::optional<platform::SoundTransform> _streamTransform;
     double _volume = 1;
 };
 

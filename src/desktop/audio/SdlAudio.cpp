@@ -78,6 +78,7 @@ public:
 
     ~StreamedVoice() override {
         Mix_HaltMusic();
+        _audio._mixdown.setStreamTransform(std::nullopt);
         _audio._isStreaming = false;
     }
 

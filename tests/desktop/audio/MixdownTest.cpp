@@ -29,10 +29,11 @@ TEST(MixdownTest, VolumeAndPanChangeLiveAndLoudSumsClip) {
     Mixdown::Source source{.samples = sound, .passesLeft = 100};
     Mixdown mixdown;
     mixdown.add(source);
+    mixdown.setStreamTransform(platform::SoundTransform());
     EXPECT_EQ(mixed(mixdown, sound), (Samples{32767, -32768}));
 
     mixdown.setTransform(source, {.volume = 0.5, .pan = 0.5});
-    mixdown.setStreamTransform({.pan = -1});
+    mixdown.setStreamTransform(platform::SoundTransform{.pan = -1});
     EXPECT_EQ(mixed(mixdown, {100, 100}), (Samples{5100, -10000}));
     mixdown.setVolume(0);
     EXPECT_EQ(mixed(mixdown, {100, 100}), (Samples{0, 0}));
