@@ -46,6 +46,7 @@ void PickerList::commit() {
     const Value& item = _list->selectedItem();
     _button->setLabel(!item.isNone() && labelFunction ? labelFunction(item) : defaultItemLabel(item));
     _button->setEnabled(isEnabled());
+    _button->allot(givenWidth(), givenHeight()); // or the size of the last label would cut this one short
 }
 
 void PickerList::openList() {
