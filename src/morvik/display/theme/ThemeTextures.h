@@ -12,7 +12,7 @@ class ThemeTextures {
 public:
     platform::Rectangle DEFAULT_SCALE9_GRID{9, 9, 2, 2};
     platform::Rectangle BUTTON_SCALE9_GRID{19, 19, 1, 1};
-    platform::Rectangle BUTTON_DOWN_SCALE9_GRID = BUTTON_SCALE9_GRID;
+    platform::Rectangle& BUTTON_DOWN_SCALE9_GRID = BUTTON_SCALE9_GRID;
     platform::Rectangle SCROLLBAR_THUMB_SCALE9_GRID{9, 9, 1, 1};
     platform::Rectangle TAB_SCALE9_GRID{25, 21, 1, 1};
     platform::Rectangle HEADER_SCALE9_GRID{0, 3, 5, 1};
