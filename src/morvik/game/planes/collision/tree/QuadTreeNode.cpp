@@ -16,8 +16,9 @@ namespace {
 
 /// A node splits above this count, and collapses at it.
 constexpr int CROWD_LIMIT = 5;
-/// Room for colliders that a node has from the start, so that play allocates nothing.
-constexpr std::size_t RESERVED_ITEMS = 8;
+/// Room for colliders that a node has from the start, so that play allocates nothing. Only a greater crowd on
+/// one block of tiles makes that node's list grow, and it then keeps the room.
+constexpr std::size_t RESERVED_ITEMS = 16;
 constexpr std::size_t RESERVED_ROOT_ITEMS = 64;
 
 /// The first collider of a pair, with its codes as they were when the walk reached it.

@@ -1,0 +1,125 @@
+#include "morvik/game/EngineTest.h"
+#include "morvik/game/cycle/NodeCycle.h"
+#include "morvik/game/cycle/pool/RecycleUtils.h"
+#include "morvik/game/cycle/pool/RubbishBin.h"
+#include "morvik/game/objects/BaseGameObject.h"
+#include "morvik/game/objects/dimension/BaseCoordination.h"
+
+namespace morvik {
+
+namespace {
+
+class CycleTreeTest : public EngineTest {
+protected:
+    CycleTreeTest() { node.init(); }
+
+    NodeCycle node;
+};
+
+TEST_F(CycleTreeTest, TheLastChildTakesThePlaceOfADisposedOneAfterThePass) {
+    const auto a = node.registerItem(probe("a"));
+    node.registerItem(probe("b"))->onUpdate = [&] {
+        if (a->registry()) {
+            node.registerItem(probe("late"));
+        }
+    };
+    node.registerItem(probe("c"));
+
+    a->dispose();
+    node.update();
+    EXPECT_EQ(takeJournal(), (Journal{"b", "c", "late"}));
+    node.update();
+    EXPECT_EQ(takeJournal(), (Journal{"late", "b", "c"}));
+    EXPECT_FALSE(a->isDestroy());
+}
+
+TEST_F(CycleTreeTest, ARefusedRegistrationChangesNothing) {
+    const auto item = node.registerItem(probe("item"));
+    NodeCycle other;
+
+    EXPECT_THAT([&] { other.registerItem(item); }, failsWith("Register before unregister."));
+    EXPECT_FALSE(other.isRegistered(*item));
+    EXPECT_THAT([&] { other.unregister(*item); }, failsWith("Cannot unregister."));
+    EXPECT_EQ(item->registry(), &node);
+
+    const auto scenery = platform::create<BaseGameObject>(timer, nullptr);
+    scenery->boot();
+    EXPECT_THAT([&] { node.registerItem(scenery); }, failsWith("This item cannot be registered."));
+    EXPECT_THAT([&] { scenery->boot(); }, failsWith("It is not need to boot up manually."));
+}
+
+TEST_F(CycleTreeTest, SurvivesChildrenThatThrowOrDestroyThings) {
+    node.registerItem(probe("disposed"))->dispose();
+    node.registerItem(probe("destroyed"))->destroy();
+    const auto wild = node.registerItem(probe("wild"));
+    wild->onUpdate = [] { throw platform::Error("oops"); };
+    EXPECT_THAT([&] { node.update(); }, failsWith("oops"));
+
+    wild->onUpdate = nullptr;
+    node.update();
+    int children = 0;
+    node.callForEach([&](auto&&...) { ++children; });
+    EXPECT_EQ(children, 1);
+
+    node.registerItem(probe("bomb"))->onUpdate = [&] { node.destroy(); };
+    node.registerItem(probe("never"));
+    takeJournal();
+    node.update();
+    EXPECT_EQ(journal, (Journal{"wild", "bomb"}));
+}
+
+TEST_F(CycleTreeTest, BatchActivationOverridesTheChildrensOwn) {
+    const auto child = node.registerItem(probe("child"));
+    for (const bool isBatch : {false, true}) {
+        node.hasBatchActivate = isBatch;
+        child->setActivated(false);
+        node.setActivated(false);
+        node.setActivated(true);
+        EXPECT_EQ(child->isActivated(), isBatch);
+    }
+}
+
+TEST_F(CycleTreeTest, PoolsHandOutTheLatestItemOnlyWhileTheyRun) {
+    RubbishBin bin;
+    const auto first = node.registerItem(RecycleUtils::obtain<Probe>(journal, "first"));
+    const auto second = node.registerItem(probe("second"));
+    second->setRecycleByClassName(*second);
+    const platform::Ref<Probe> binned = node.registerItem(probe("binned"));
+    binned->setRecycle(className<Probe>(), &bin);
+    node.callForEach([](ICycle& child, auto&&...) { child.dispose(); });
+    node.update();
+
+    EXPECT_FALSE(binned);
+    EXPECT_EQ(RecycleUtils::reuseItem(className<Probe>()), nullptr);
+    RecycleUtils::init();
+    EXPECT_EQ(RecycleUtils::obtain<Probe>(journal, "new"), second);
+    EXPECT_TRUE(second->isActivated() && !second->isDisposed());
+
+    RecycleUtils::destroy();
+    EXPECT_TRUE(first->isDestroy());
+    EXPECT_FALSE(second->isDestroy());
+}
+
+TEST_F(CycleTreeTest, AnObjectsCoordinationRunsBehindItsFirstPostCycle) {
+    BaseGameObject object(timer, platform::create<BaseCoordination>());
+    std::vector<double> seen;
+    const auto watcher = [&](const std::string& name) {
+        const auto cycle = probe(name);
+        cycle->onUpdate = [&] { seen.push_back(object.coordination()->x()); };
+        return cycle;
+    };
+    object.addPostCycle(watcher("B"));
+    object.addPostCycle(watcher("C"));
+    object.addPreCycle(watcher("A"));
+    object.init();
+    object.addPreCycle(watcher("D"));
+
+    object.coordination()->moveBy(1);
+    object.update();
+    EXPECT_EQ(journal, (Journal{"A", "D", "B", "C"}));
+    EXPECT_THAT(seen, testing::ElementsAre(0, 0, 0, 1));
+}
+
+} // namespace
+
+} // namespace morvik
