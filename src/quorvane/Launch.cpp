@@ -1,7 +1,10 @@
 #include "quorvane/Launch.h"
 
+#include "platform/stage/ClassRegistry.h"
 #include "platform/stage/Runtime.h"
 #include "quorvane/Main.h"
+#include "quorvane/Preloader.h"
+#include "quorvane/Test.h"
 
 namespace quorvane {
 
@@ -10,6 +13,8 @@ platform::AppDescriptor appDescriptor() {
 }
 
 void launch() {
+    platform::ClassRegistry::add(std::string(Preloader::WORLD_CLASS),
+                                 [](platform::RootClip& rootClip) { return platform::create<Test>(&rootClip); });
     platform::runtime().nativeStage().addChild(platform::create<Main>());
 }
 

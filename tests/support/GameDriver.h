@@ -29,6 +29,8 @@ struct DriverOptions {
     platform::ScreenMetrics screen{};
     /// Where the records are kept. With none, in a temporary folder that lasts as long as the driver.
     std::filesystem::path dataFolder{};
+    /// In place of a folder: in the host's `records`, which can be made to fail, and which a restart loses.
+    bool keepsRecordsInMemory = false;
     ServiceSettings services{};
     /// Draws with the real renderer, off screen, so that `saveFrame` works.
     bool savesFrames = false;
@@ -111,7 +113,8 @@ public:
 
     /// The sounds started since the application did, by their files' names: "whistle", "day", "summary".
     std::vector<std::string> soundsPlayed() const;
-    /// The messages of the errors that no handler caught, in all runs of this driver.
+    /// The messages of the errors that no handler caught, in all runs of this driver, but for the report of the missing
+    /// native extension with which each start begins.
     const std::vector<std::string>& uncaughtErrors();
     /// For the requests sent, the pages opened and the volumes. Each run has a host of its own.
     platform::TestHost& host() const;

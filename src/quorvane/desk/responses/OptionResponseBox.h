@@ -1,6 +1,6 @@
 #pragma once
 
-#include "morvik/display/responses/BaseSettingResponseBox.h"
+#include "morvik/display/responses/settings/BaseSettingResponseBox.h"
 
 namespace quorvane {
 

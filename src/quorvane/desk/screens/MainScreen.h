@@ -32,6 +32,7 @@ protected:
 
 private:
     void placeTitle();
+    void placeStart();
     void placeCornerButtons();
     void placeVersion();
 

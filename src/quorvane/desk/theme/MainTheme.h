@@ -10,6 +10,7 @@ class MainTheme : public morvik::DefaultTheme {
 public:
     static constexpr std::string_view COLOR_BUTTON_LEFT = "COLOR_BUTTON_LEFT";
     static constexpr std::string_view COLOR_BUTTON_RIGHT = "COLOR_BUTTON_RIGHT";
+    static constexpr platform::Color CONFIRM_COLOR = 0x5BE400;
 
     explicit MainTheme(std::shared_ptr<platform::TextureAtlas> atlas);
 
