@@ -2,6 +2,7 @@
 
 #include "morvik/display/components/lists/DrillDownList.h"
 #include "platform/core/Text.h"
+#include "platform/display/animation/FrameClip.h"
 #include "platform/display/text/BitmapText.h"
 #include "platform/display/texture/TextureAtlas.h"
 #include "platform/display/tree/Image.h"
@@ -34,9 +35,8 @@ void collectVisible(platform::DisplayObject& object, const platform::Matrix& toS
     if (!object.isVisible() || object.alpha() == 0) {
         return;
     }
-    if (object.boundsUnder(toStage).intersects(window)) {
-        found.push_back(&object);
-    }
+    const bool isInWindow = object.boundsUnder(toStage).intersects(window);
+    found.push_back(&object);
     if (const auto* container = dynamic_cast<platform::Container*>(&object)) {
         if (container->clipRect()) {
             window = window.intersection(toStage.apply(*container->clipRect()));
@@ -44,6 +44,10 @@ void collectVisible(platform::DisplayObject& object, const platform::Matrix& toS
         for (const platform::DisplayObjectPtr& child : container->children()) {
             collectVisible(*child, child->transform().then(toStage), window, found);
         }
+    }
+    // A box has no size of its own, and is seen through its children.
+    if (!isInWindow && found.back() == &object) {
+        found.pop_back();
     }
 }
 
@@ -252,7 +256,8 @@ platform::Button* GameDriver::iconButton(std::string_view region) const {
     const platform::TexturePtr texture = Test::UI_ATLAS->get()->texture(region);
     return topmostOf(findAll<platform::Button>(), [&texture](const platform::Button* button) {
         const auto* icon = dynamic_cast<platform::Image*>(button->currentIcon());
-        return icon && icon->texture() == texture;
+        const auto* clip = dynamic_cast<const platform::FrameClip*>(icon);
+        return icon && (clip ? clip->frameTexture(0) : icon->texture()) == texture;
     });
 }
 

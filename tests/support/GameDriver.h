@@ -74,6 +74,7 @@ public:
     /// Taps the topmost button with that label.
     void tap(std::string_view label);
     /// Taps the topmost button whose icon is that region of the UI atlas, such as "pause" or "setting".
+    /// An animated icon goes by its first frame.
     void tapIcon(std::string_view region);
     /// Taps the middle of an object, which nothing may cover.
     void tap(const platform::DisplayObject& object);
