@@ -1,0 +1,108 @@
+#include "morvik/data/responses/ResponseData.h"
+#include "morvik/display/GUIUtil.h"
+#include "morvik/util/device/DeviceUtils.h"
+#include "platform/display/text/BitmapText.h"
+#include "platform/display/tree/SlicedImage.h"
+#include "quorvane/Test.h"
+#include "quorvane/data/Constants.h"
+#include "quorvane/data/ServiceSettings.h"
+#include "quorvane/desk/responses/OptionResponseBox.h"
+#include "quorvane/desk/screens/AboutScreen.h"
+#include "support/RuntimeTest.h"
+#include "support/WebForms.h"
+
+#include <gmock/gmock.h>
+
+namespace quorvane {
+
+class GameWorld : public platform::RuntimeTest {
+protected:
+    /// With no root clip, and so without the start-up movies.
+    void startWorld(bool debug = true) {
+        world = platform::create<quorvane::Test>(nullptr, debug);
+        ASSERT_TRUE(stepUntil([this] { return world->navigator() && world->navigator()->activeScreen(); }));
+        frame();
+        errorsAtStart = takeUncaughtErrors(); // the missing native extension is always among them
+    }
+
+    static void setUpAnalytics() {
+        ServiceSettings settings;
+        settings.facebook.appId = "1234";
+        settings.install();
+    }
+
+    std::shared_ptr<quorvane::Test> world;
+    std::vector<std::string> errorsAtStart;
+};
+
+TEST_F(GameWorld, PostsNoAnalyticsInDebugMode) {
+    setUpAnalytics();
+    startWorld();
+    step(1);
+
+    EXPECT_THAT(testHost.peer.requests, testing::IsEmpty());
+}
+
+TEST_F(GameWorld, PostsTheStartAndEarlyErrorsAtOnceWithoutDebugMode) {
+    setUpAnalytics();
+    platform::runtime().post([] { throw platform::Error("An early error."); });
+    startWorld(false);
+
+    EXPECT_THAT(errorsAtStart, testing::Contains("An early error."));
+    EXPECT_TRUE(hasLogged("[WARNING] An early error."));
+    ASSERT_THAT(testHost.peer.requests, testing::SizeIs(1));
+    const std::string events = platform::fieldsOf(testHost.peer.requests[0].body)["custom_events"];
+    for (const char* part : {"fb_mobile_activate_app", "Uncaught Error", "An early error.", "Device Resolution"}) {
+        EXPECT_THAT(events, testing::HasSubstr(part));
+    }
+}
+
+TEST_F(GameWorld, DoublesTheDensityOnlyOnLargeTablets) {
+    for (const auto& [screen, multiplier] : {std::pair{platform::ScreenMetrics{768, 1024, 132}, 1.5},
+                                             std::pair{platform::ScreenMetrics{1536, 2048, 264}, 2.0}}) {
+        world.reset();
+        testHost.screenMetrics = screen;
+        restart();
+        startWorld();
+        EXPECT_EQ(*quorvane::Test::TABLET_DENSITY_MULTIPLIER, multiplier);
+    }
+}
+
+TEST_F(GameWorld, TintsOnlyTheConfirmingResponse) {
+    startWorld();
+    const auto skinColor = [](const std::string& style) {
+        const auto button = morvik::GUIUtil::createGUIButton(nullptr, "OK", style);
+        button->validate();
+        return dynamic_cast<platform::Tintable&>(*button->currentSkin()).color();
+    };
+
+    EXPECT_EQ(skinColor(morvik::ResponseData::RIGHT_RESPONSE_STYLE), 0x5BE400);
+    EXPECT_EQ(skinColor(morvik::ResponseData::MIDDLE_RESPONSE_STYLE), platform::WHITE);
+    EXPECT_EQ(skinColor(morvik::ResponseData::LEFT_RESPONSE_STYLE), platform::WHITE);
+}
+
+TEST_F(GameWorld, RefusesASecondSettingsBox) {
+    startWorld();
+    const OptionResponseBox* first = &OptionResponseBox::CurrentBox();
+
+    EXPECT_THAT([] { platform::create<OptionResponseBox>(); },
+                testing::ThrowsMessage<platform::Error>(testing::StrEq("Duplicate Option Box.")));
+    EXPECT_EQ(&OptionResponseBox::CurrentBox(), first);
+}
+
+TEST_F(GameWorld, OffersTheHomePageOnTheWebsAboutScreen) {
+    ServiceSettings settings;
+    settings.pages.site = "https://example.org/";
+    settings.install();
+    startWorld();
+    const auto about =
+        platform::currentStage().addChild(platform::create<AboutScreen>("About", "", nullptr, std::nullopt, true));
+    frame();
+
+    const platform::Point firstPlace = about->designer().getRect("CONTENT_0").center();
+    tap(firstPlace);
+    EXPECT_THAT(testHost.browser().opened, testing::ElementsAre("https://example.org/"));
+    EXPECT_EQ(about->designer().get("CONTENT_2"), nullptr);
+}
+
+} // namespace quorvane
