@@ -18,7 +18,25 @@ constexpr double MILLISECONDS_PER_SECOND = 1000;
 constexpr int PLACEHOLDER_TILES = 3;
 constexpr double TILE_WIDTH = 100;
 constexpr platform::Size TILE_BUTTON_SIZE{90, 30};
+constexpr double TILE_PHOTO_SIZE = 50;
 constexpr double LOGGED_OUT_ALPHA = 0.65;
+
+/// A friend without a photo keeps the room for one, or the name would run into the rank.
+platform::ImageSource tilePhotoOf(const platform::Value& item) {
+    const auto user = item.object<FacebookUserData>();
+    if (!user) {
+        return {};
+    }
+    const bool needsRoom = !user->source() && user->index >= 0;
+    return needsRoom ? platform::Texture::empty(TILE_PHOTO_SIZE, TILE_PHOTO_SIZE) : user->source();
+}
+
+/// The network chooses the size of its photos.
+void fitTilePhoto(SimpleListItemRenderer& tile) {
+    if (platform::ImageLoader* photo = tile.iconLoader()) {
+        photo->setSize(TILE_PHOTO_SIZE, TILE_PHOTO_SIZE);
+    }
+}
 
 } // namespace
 
@@ -64,6 +82,8 @@ std::shared_ptr<platform::ItemRenderer> FacebookFriendScoreView::createTile() {
                                     _shareHandler();
                                 }
                             }));
+    tile->iconSourceFunction = tilePhotoOf;
+    tile->onCommitData = fitTilePhoto;
     tile->showIndex();
     tile->setAccessarySize(TILE_BUTTON_SIZE.width, TILE_BUTTON_SIZE.height);
     tile->setWidth(TILE_WIDTH);
