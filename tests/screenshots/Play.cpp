@@ -3,8 +3,10 @@
 #include "quorvane/game/hierachy/Court.h"
 #include "screenshots/Album.h"
 #include "support/SkilledPlayer.h"
+#include "support/TestHost.h"
 
 #include <map>
+#include <utility>
 
 namespace quorvane {
 
@@ -16,17 +18,31 @@ void photographTutorial(const Album& album) {
     album.take(game, "tutorial", 3);
 }
 
-/// Plays on into the scene, past its opening, and to a moment with something well on its way to the keeper.
-void playIntoAction(GameDriver& game, SkilledPlayer& player) {
-    const auto playFor = [&](double seconds) { return game.waitUntil([&] { return player.play(), false; }, seconds); };
-    const auto isInAction = [&] {
-        return !game.script()->flyingObjects().empty() ||
-               game.script()->court().currentStatus() == CourtStatus::STATUS_DOOM_ZENTHRA_FIGHT;
-    };
-    playFor(5);
-    if (player.playUntil(isInAction, 5)) {
-        playFor(0.4);
+void playFor(GameDriver& game, SkilledPlayer& player, double seconds) {
+    const double endTime = game.host().clock().milliseconds() + seconds * 1000;
+    if (!player.playUntil([&] { return game.host().clock().milliseconds() >= endTime; })) {
+        throw platform::Error("The game ended too soon.");
     }
+}
+
+/// Plays past the scene's opening, to a moment at which something has nearly reached the keeper.
+void playIntoAction(GameDriver& game, SkilledPlayer& player) {
+    const BaseScript& script = *game.script();
+    playFor(game, player, 5);
+    if (script.court().currentStatus() == CourtStatus::STATUS_DOOM_ZENTHRA_FIGHT) {
+        return;
+    }
+    for (int launches = 0; launches < 2; ++launches) {
+        std::size_t inTheAir = script.flyingObjects().size();
+        const auto hasLaunched = [&] {
+            const std::size_t before = std::exchange(inTheAir, script.flyingObjects().size());
+            return inTheAir > before;
+        };
+        if (!player.playUntil(hasLaunched, 5)) {
+            return;
+        }
+    }
+    playFor(game, player, 0.8 * script.ballDuration());
 }
 
 } // namespace

@@ -112,7 +112,7 @@ TEST_F(MenuJourney, OpensEachTextOfTheAboutScreenAgainAndAgain) {
     const std::pair<const char*, const char*> topics[]{
         {"EULA", "END-USER LICENCE AGREEMENT"},
         {"Trouble-\nshooting", "1. The game lags or crashes."},
-        {"Credits", "-- Programming: the Quorvane authors"},
+        {"Credits", "-- Programming: Quorvane team"},
     };
     openAboutScreen();
     for (int visit = 0; visit < 2; ++visit) {

@@ -57,14 +57,15 @@ void MainScreen::templateInitializeHandler() {
 }
 
 void MainScreen::placeTitle() {
-    constexpr double RISE = 0.7; // of its own height
+    constexpr double RISE = 0.7;       // of its own height
+    constexpr double LEAST_MARGIN = 5; // on a tablet, the whole rise would cut off its top
 
     const platform::Stage& stage = platform::currentStage();
     const double width = std::min(stage.stageWidth() - 30, 450.0);
     const auto title = addChild(morvik::GUIUtil::createImage(_titleTexture, false, 1, true));
     morvik::GUIDesigner::createCenterGUI(width, stage.stageHeight())
         .fit({}, *title, platform::NOT_A_NUMBER, platform::NOT_A_NUMBER, false);
-    title->setY(title->y() - title->height() * RISE);
+    title->setY(std::max(LEAST_MARGIN, title->y() - title->height() * RISE));
 }
 
 void MainScreen::placeStart() {

@@ -65,14 +65,22 @@ platform::DisplayObjectPtr createPromotionArrow(std::string_view region) {
     return morvik::GUIUtil::createGUIButton(uiIcon(region), "", morvik::DefaultTheme::TRANSPARENT_SKIN);
 }
 
-std::shared_ptr<platform::ItemRenderer> createPromotionPage() {
-    constexpr double LOGO_SCALE = 25.0 / 76;
+/// Shows a logo of the usual size 50 points wide. A larger one is kept to that, to leave room for the description.
+std::shared_ptr<platform::ImageLoader> createLogoLoader() {
+    constexpr double USUAL_SIZE = 152;
 
+    auto loader = morvik::GUIUtil::createImageLoader(nullptr, true, 1, false, 50 / USUAL_SIZE);
+    loader->setMaxWidth(USUAL_SIZE);
+    loader->setMaxHeight(USUAL_SIZE);
+    return loader;
+}
+
+std::shared_ptr<platform::ItemRenderer> createPromotionPage() {
     auto page = platform::create<morvik::SimpleListItemRenderer>();
     page->addStyleName(morvik::DefaultTheme::TRANSPARENT_SKIN);
     page->setHorizontalAlign(platform::HorizontalAlign::Left);
     page->setVerticalAlign(platform::VerticalAlign::Top);
-    page->iconLoaderFactory = [] { return morvik::GUIUtil::createImageLoader(nullptr, true, 1, false, LOGO_SCALE); };
+    page->iconLoaderFactory = createLogoLoader;
     return page;
 }
 

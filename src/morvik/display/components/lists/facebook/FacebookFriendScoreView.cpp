@@ -19,7 +19,9 @@ constexpr int PLACEHOLDER_TILES = 3;
 constexpr double TILE_WIDTH = 100;
 constexpr platform::Size TILE_BUTTON_SIZE{90, 30};
 constexpr double TILE_PHOTO_SIZE = 50;
+constexpr double TILE_TOP_PADDING = 7;
 constexpr double LOGGED_OUT_ALPHA = 0.65;
+constexpr double CONNECT_BUTTON_HEIGHT = 32;
 
 /// A friend without a photo keeps the room for one, or the name would run into the rank.
 platform::ImageSource tilePhotoOf(const platform::Value& item) {
@@ -68,6 +70,7 @@ void FacebookFriendScoreView::setUpList() {
     }
     const auto row = platform::create<platform::HorizontalLayout>();
     row->setVerticalAlign(platform::VerticalAlign::Justify);
+    row->setHorizontalAlign(platform::HorizontalAlign::Center);
     _list->setLayout(row);
     _list->setItemRendererFactory(platform::guarded(this, &FacebookFriendScoreView::createTile));
 }
@@ -75,6 +78,9 @@ void FacebookFriendScoreView::setUpList() {
 std::shared_ptr<platform::ItemRenderer> FacebookFriendScoreView::createTile() {
     auto tile = platform::create<FacebookListItemRenderer>();
     tile->setIconPosition(platform::Side::Top);
+    // At the top, a placeholder's name stays clear of the connect button.
+    tile->setVerticalAlign(platform::VerticalAlign::Top);
+    tile->setPaddingTop(TILE_TOP_PADDING);
     tile->setAccessoryPosition(platform::Side::Bottom);
     tile->addStyleName(*SCORE_ITEM_RENDERER_STYLE_NAME);
     tile->setAccessoryEvent(platform::Event::TRIGGERED, platform::guarded(this, [this](auto&&, auto&&) {
@@ -94,6 +100,7 @@ std::shared_ptr<platform::LayoutGroup> FacebookFriendScoreView::createLoginOverl
     const auto touchShield = GUIUtil::createQuad(platform::BLACK, 0, true);
     const auto button =
         GUIUtil::createGUIButton(nullptr, "Connect with Facebook", *LOGIN_BUTTON_STYLE_NAME, _logInHandler);
+    button->setHeight(CONNECT_BUTTON_HEIGHT);
 
     auto overlay = platform::create<platform::LayoutGroup>();
     const auto anchors = platform::create<platform::AnchorLayout>();
