@@ -3,8 +3,6 @@
 #include "morvik/data/renderers/IListItemData.h"
 #include "morvik/services/oauth/OAuthToken.h"
 #include "platform/kit/list/List.h"
-#include "platform/kit/popup/Alert.h"
-#include "platform/kit/popup/PopUpManager.h"
 #include "platform/stage/Runtime.h"
 
 #include <algorithm>
@@ -40,16 +38,6 @@ void SocialTest::settle() {
     for (int i = 0; i < LONGEST_CHAIN; ++i) {
         frame();
     }
-}
-
-std::vector<std::string> SocialTest::alerts() {
-    std::vector<std::string> shown;
-    for (const auto& popUp : platform::PopUpManager::popUps()) {
-        if (const auto* alert = dynamic_cast<platform::Alert*>(popUp.get())) {
-            shown.push_back(alert->title() + ": " + alert->message());
-        }
-    }
-    return shown;
 }
 
 bool SocialTest::shows(std::string_view text) {

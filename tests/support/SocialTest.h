@@ -27,8 +27,6 @@ protected:
     /// Runs until all that the network answers has been answered.
     virtual void settle();
 
-    /// Bottom to top, each as "TITLE: message".
-    static std::vector<std::string> alerts();
     // These first run a frame, so that what was just opened is there.
     bool shows(std::string_view text);
     void tapButton(std::string_view label);

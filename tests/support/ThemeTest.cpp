@@ -3,6 +3,8 @@
 #include "morvik/display/GUIUtil.h"
 #include "morvik/display/managers/fonts/FontsManager.h"
 #include "platform/display/tree/SlicedImage.h"
+#include "platform/kit/popup/Alert.h"
+#include "platform/kit/popup/PopUpManager.h"
 #include "quorvane/data/EmbeddedAssets.h"
 
 #include <algorithm>
@@ -66,6 +68,16 @@ platform::Button& ThemeTest::buttonLabelled(std::string_view label) {
 
 bool ThemeTest::shows(std::string_view text) {
     return std::ranges::count(shownTexts(), text) > 0;
+}
+
+std::vector<std::string> ThemeTest::alerts() {
+    std::vector<std::string> shown;
+    for (const auto& popUp : platform::PopUpManager::popUps()) {
+        if (const auto* alert = dynamic_cast<platform::Alert*>(popUp.get())) {
+            shown.push_back(alert->title() + ": " + alert->message());
+        }
+    }
+    return shown;
 }
 
 std::vector<std::string> ThemeTest::shownTexts(const platform::DisplayObject& root) {

@@ -36,6 +36,8 @@ protected:
     /// What the visible text renderers under `root` say, from the bottom up. Empty texts are left out.
     static std::vector<std::string> shownTexts(const platform::DisplayObject& root = stage());
     static bool shows(std::string_view text);
+    /// Bottom to top, each as "TITLE: message".
+    static std::vector<std::string> alerts();
 
     /// The visible objects of a class under `root`, from the bottom up.
     template <class T>

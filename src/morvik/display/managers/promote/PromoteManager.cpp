@@ -142,19 +142,20 @@ void PromoteManager::receiveGameList() {
     for (const platform::Value& entry : entries) {
         if (const auto game = PromotedGame::fromEntry(entry); game && game->id != _gameID) {
             const RequestLoader::Request logo = promotionRequest(_logoHost + "uc", "id", game->logo, "binary");
-            _gameList[logo->url] = *game;
+            _gameList.emplace(logo->url, *game);
             _loader.load(logo);
         }
     }
 }
 
 void PromoteManager::receiveLogo() {
-    const auto game = _gameList.find(_loader.loader().request().url);
-    if (game == _gameList.end()) {
+    // Games may share a logo: each of them asked for it, and each reply serves the next.
+    const auto [game, end] = _gameList.equal_range(_loader.loader().request().url);
+    if (game == end) {
         platform::logLine("[WARNING] cannot match.");
         return;
     }
-    loadData(platform::Texture::fromBitmap(_loader.loader().bitmap()), game->second);
+    loadData(platform::Texture::fromBitmap(_loader.loader().bitmap()), _gameList.extract(game).mapped());
 }
 
 void PromoteManager::loadData(const platform::TexturePtr& logo, const PromotedGame& game) {

@@ -67,7 +67,7 @@ private:
     std::shared_ptr<BaseResponseBox> _box;
     bool _isDebug;
     bool _isScriptLoaded = false;
-    std::map<std::string, PromotedGame> _gameList; // by the address of the logo
+    std::multimap<std::string, PromotedGame> _gameList; // those that await their logo, by its address
     Buttons _buttons;
     std::shared_ptr<platform::ListCollection> _listArr = platform::create<platform::ListCollection>();
 };

@@ -20,6 +20,13 @@ void showFeedbackNotice(std::string_view message, std::string_view title) {
     GUIUtil::createAlert(message, title, {{"Back"}});
 }
 
+template <class Field>
+void askToFillIn(Field& field, std::string_view message) {
+    // The touch that dismisses the alert takes the focus away, so the field gets it once more.
+    GUIUtil::createAlert(message, "Missing Info", {{"Back", {&field, [&field] { field.setFocus(); }}}});
+    field.setFocus();
+}
+
 void openFeedbackForm(const std::string& formUrl) {
     if (formUrl.empty()) {
         ServiceAlerts::showNotSetUp("The feedback form");
@@ -109,11 +116,9 @@ void FeedbackBox::rightButtonTriggerHandler() {
     }
     storeTexts();
     if (_txtFeedback->text().empty()) {
-        showFeedbackNotice("Please fill in your message.", "Missing Info");
-        _txtFeedback->setFocus();
+        askToFillIn(*_txtFeedback, "Please fill in your message.");
     } else if (_txtContact->text().empty()) {
-        showFeedbackNotice("Please fill in your email address.\n(Will NOT use for promotion)", "Missing Info");
-        _txtContact->setFocus();
+        askToFillIn(*_txtContact, "Please fill in your email address.\n(Will NOT use for promotion)");
     } else {
         send();
     }
