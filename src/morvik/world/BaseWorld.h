@@ -73,6 +73,12 @@ protected:
     virtual void initialize();
     virtual void initStageProperties();
 
+    void creationCompleteHandler(platform::Event& event);
+    void check3DRenderMode() const;
+    void startEngineHandler();
+    void stopEngineHandler();
+    void resizeHandler(platform::Event& event);
+
     /// Over the full screen, in pixels.
     const GUIDesigner& designer() const { return _designer; }
     /// Swaps the width and the height that `start` takes.
@@ -97,12 +103,7 @@ protected:
 private:
     void applyDensity(bool isMultiResolution, bool isTablet);
     void logResolution(bool isTablet) const;
-    void creationCompleteHandler(platform::Event& event);
-    void check3DRenderMode() const;
-    void startEngineHandler();
-    void stopEngineHandler();
     void listenForResize();
-    void resizeHandler(platform::Event& event);
     void fitViewport(platform::Size room);
 
     platform::Ref<platform::NativeStage> _rootStage;

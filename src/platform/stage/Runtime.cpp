@@ -104,6 +104,14 @@ void Runtime::setActive(bool isActive) {
     }
 }
 
+void Runtime::resize(Size size) {
+    _nativeStage->setStageWidth(size.width);
+    _nativeStage->setStageHeight(size.height);
+    const Value data = Value::Map{{"width", size.width}, {"height", size.height}};
+    runHandler([&] { _nativeStage->dispatchEventWith(Event::RESIZE, false, data); });
+    withEngine([&](DisplayEngine& engine) { engine.stage().dispatchEventWith(Event::RESIZE, false, data); });
+}
+
 void Runtime::touch(int id, TouchPhase phase, Point position) {
     withEngine([&](DisplayEngine& engine) { engine.queueTouch(id, phase, position); });
 }

@@ -48,6 +48,9 @@ public:
     int drawCalls() const { return _drawCalls; }
 
     void setActive(bool isActive);
+    /// For a host whose screen changes its size; one that letterboxes a fixed screen has nothing to report. Both
+    /// stages dispatch "resize", with the new "width" and "height" as the data.
+    void resize(Size size);
     void touch(int id, TouchPhase phase, Point position);
     void wheel(Point position, Point notches);
     void key(KeyboardEvent event);

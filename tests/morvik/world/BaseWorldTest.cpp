@@ -1,7 +1,10 @@
 #include "morvik/display/screens/BaseScreen.h"
 #include "morvik/world/BaseWorld.h"
+#include "morvik/world/frames/MoviePreloader.h"
 #include "platform/display/tree/Quad.h"
 #include "platform/kit/list/List.h"
+#include "platform/stage/RootClip.h"
+#include "support/MovieFile.h"
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +16,7 @@ public:
     NotingWorld() : BaseWorld(platform::runtime().nativeStage(), "portrait", false, this) {}
 
     using BaseWorld::addScreen;
+    using BaseWorld::setPreloader;
     using BaseWorld::showScreen;
     using BaseWorld::transitBetweenScreens;
     using BaseWorld::transitScreenWhen;
@@ -93,11 +97,38 @@ TEST_F(BaseWorldTest, TheEngineRestsInTheBackground) {
     }
 }
 
-TEST_F(BaseWorldTest, ResizingKeepsTheProportions) {
+TEST_F(BaseWorldTest, TheViewportFollowsTheScreenInProportionButOnlyWhenAsked) {
     startWorld();
-    world->rootStage().setStageHeight(640);
+    const auto viewport = [] { return platform::displayEngine().viewport(); };
+    platform::runtime().resize({720, 640});
+    EXPECT_EQ(viewport(), (platform::Rectangle{0, 0, 720, 1280}));
     world->resizeStage();
-    EXPECT_EQ(platform::displayEngine().viewport(), (platform::Rectangle{180, 0, 360, 640}));
+    EXPECT_EQ(viewport(), (platform::Rectangle{180, 0, 360, 640}));
+
+    world->setSupportResize(true);
+    platform::runtime().resize({180, 1000});
+    EXPECT_EQ(viewport(), (platform::Rectangle{0, 340, 180, 320}));
+    EXPECT_EQ(world->rootStage().stageHeight(), 320);
+
+    world->setSupportResize(false);
+    platform::runtime().resize({720, 1280});
+    EXPECT_EQ(viewport().width, 180);
+}
+
+TEST_F(BaseWorldTest, TheFirstScreenEndsTheLoadingPicture) {
+    startWorld();
+    const auto root = world->rootStage().addChild(platform::create<platform::RootClip>());
+    const platform::Bytes movie = platform::movieFile(10);
+    world->setPreloader(platform::create<MoviePreloader>(*root, movie, BaseFrame::NEVER_ADVANCE));
+    world->addScreen(*home);
+    world->addScreen(*away);
+    step(1);
+    EXPECT_EQ(root->numChildren(), 1);
+
+    world->showScreen(*home);
+    EXPECT_EQ(root->numChildren(), 0);
+    world->showScreen(*away);
+    EXPECT_FALSE(hasLogged("cannot be removed"));
 }
 
 TEST_F(BaseWorldTest, OnlyTheSnapshotKeySavesAPicture) {
