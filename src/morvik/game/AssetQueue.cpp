@@ -1,5 +1,6 @@
 #include "morvik/game/AssetQueue.h"
 
+#include "platform/core/Callback.h"
 #include "platform/core/Ref.h"
 #include "platform/stage/Runtime.h"
 
@@ -23,8 +24,7 @@ void AssetQueue::loadNext() {
     if (!isDone) {
         platform::runtime().post(platform::guarded(this, &AssetQueue::loadNext));
     }
-    const auto onProgress = _onProgress; // a copy, because it may dispose the queue
-    onProgress(isDone ? 1 : static_cast<double>(_next) / static_cast<double>(_loaders.size()));
+    platform::callIfSet(_onProgress, isDone ? 1 : static_cast<double>(_next) / static_cast<double>(_loaders.size()));
 }
 
 void AssetQueue::dispose() {

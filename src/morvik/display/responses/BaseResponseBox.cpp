@@ -1,6 +1,7 @@
 #include "morvik/display/responses/BaseResponseBox.h"
 
 #include "morvik/display/theme/ThemeSettings.h"
+#include "platform/core/Callback.h"
 #include "platform/display/animation/DelayedCall.h"
 
 #include <utility>
@@ -34,9 +35,7 @@ void BaseResponseBox::close() {
     }
     const platform::ReleaseScope scope;
     setTouchable(false);
-    if (const auto callback = onCloseFunc) {
-        callback();
-    }
+    platform::callIfSet(onCloseFunc);
     if (_hasShown) {
         return; // the callback opened the box again
     }

@@ -9,12 +9,7 @@
 namespace morvik {
 namespace {
 
-platform::Global<platform::Value::Map> sharedScreenData;
-
-platform::Value entryOrAbsent(const platform::Value::Map& map, std::string_view key) {
-    const auto found = map.find(key);
-    return found != map.end() ? found->second : platform::Value();
-}
+platform::Global<PropertyBag> sharedScreenData;
 
 bool leadsAnywhere(const platform::NavigationAction& action) {
     const auto* screenName = std::get_if<std::string>(&action);
@@ -33,11 +28,11 @@ std::string BaseScreen::transitEventName(const IBaseScreen& fromScreen, const IB
 }
 
 platform::Value BaseScreen::getSharedData(std::string_view key) const {
-    return entryOrAbsent(*sharedScreenData, key);
+    return sharedScreenData->get(key);
 }
 
 void BaseScreen::setSharedData(std::string_view key, platform::Value value) {
-    sharedScreenData->insert_or_assign(std::string(key), std::move(value));
+    sharedScreenData->set(key, std::move(value));
 }
 
 void BaseScreen::transitScreenWhen(platform::EventDispatcher& button, const IBaseScreen& toScreen,
@@ -124,13 +119,13 @@ void BaseScreen::addKeyboardEvent(unsigned keyCode, bool isPressed, platform::Na
                                   platform::Value data) {
     const std::string name = getKeyStatus(keyCode, isPressed);
     if (mapEvent(name, std::move(value))) {
-        _keyEventsData[name] = std::move(data);
+        _keyEventsData.set(name, std::move(data));
     }
 }
 
 void BaseScreen::keyHandler(platform::KeyboardEvent& event) {
     const std::string name = getKeyStatus(event.keyCode(), event.type() == platform::KeyboardEvent::KEY_DOWN);
-    dispatchEventWith(name, false, entryOrAbsent(_keyEventsData, name));
+    dispatchEventWith(name, false, _keyEventsData.get(name));
 }
 
 void BaseScreen::onAddedToStage() {

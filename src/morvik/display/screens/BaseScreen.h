@@ -1,5 +1,6 @@
 #pragma once
 
+#include "morvik/data/values/PropertyBag.h"
 #include "morvik/display/screens/IBaseScreen.h"
 #include "morvik/display/screens/ITransitionListener.h"
 #include "morvik/display/screens/RefreshLists.h"
@@ -73,7 +74,7 @@ protected:
     static std::string getKeyStatus(unsigned keyCode, bool isPressed);
 
     virtual ITransitionListener* listener() const { return _listener.get(); }
-    bool hasKeyboardEvent() const { return !_keyEventsData.empty(); }
+    bool hasKeyboardEvent() const { return !_keyEventsData.values().empty(); }
     /// The screen counts as animating until this tween has completed.
     void setLastTween(std::shared_ptr<platform::ClockTween> tween) { _lastTween = std::move(tween); }
 
@@ -92,7 +93,7 @@ private:
     std::string _screenName;
     platform::Ref<ITransitionListener> _listener;
     std::shared_ptr<platform::ScreenNavigatorItem> _navigatorItem;
-    platform::Value::Map _keyEventsData;
+    PropertyBag _keyEventsData;
     ShowAnimationFunc _showAnimationFunc;
     HideAnimationFunc _hideAnimationFunc;
     std::shared_ptr<platform::ClockTween> _lastTween;

@@ -2,7 +2,7 @@
 
 #include "morvik/util/XMLUtils.h"
 #include "platform/core/Error.h"
-#include "platform/core/Number.h"
+#include "platform/core/Xml.h"
 #include "platform/display/tree/DisplayObject.h"
 
 #include <pugixml.hpp>
@@ -19,16 +19,18 @@ std::string_view localName(const pugi::xml_node& element) {
     return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
-double numberOf(const pugi::xml_node& element, const char* attribute) {
-    return platform::textToNumber(element.attribute(attribute).value());
+platform::Point pointOf(const pugi::xml_node& element) {
+    return {platform::numberAttribute(element, "x"), platform::numberAttribute(element, "y")};
 }
 
-platform::Point pointOf(const pugi::xml_node& element) {
-    return {numberOf(element, "x"), numberOf(element, "y")};
+platform::Size sizeOf(const pugi::xml_node& element) {
+    return {platform::numberAttribute(element, "width"), platform::numberAttribute(element, "height")};
 }
 
 platform::Rectangle rectangleOf(const pugi::xml_node& element) {
-    return {numberOf(element, "x"), numberOf(element, "y"), numberOf(element, "width"), numberOf(element, "height")};
+    const platform::Point corner = pointOf(element);
+    const platform::Size size = sizeOf(element);
+    return {corner.x, corner.y, size.width, size.height};
 }
 
 /// Of two entries with one name, the first wins.
@@ -59,12 +61,9 @@ FrameParser::FrameParser(std::string_view frameXml, std::string_view centerAncho
 }
 
 void FrameParser::read(std::string_view frameXml) {
-    pugi::xml_document document;
-    if (const pugi::xml_parse_result result = document.load_buffer(frameXml.data(), frameXml.size()); !result) {
-        throw platform::Error(std::string("Cannot read the layer file: ") + result.description());
-    }
+    const pugi::xml_document document = platform::parseXml(frameXml);
     const pugi::xml_node root = document.document_element();
-    _size = {numberOf(root, "width"), numberOf(root, "height")};
+    _size = sizeOf(root);
     for (const pugi::xml_node& list : root.children()) {
         if (localName(list) == "colliders") {
             readEntries(list, _colliders, rectangleOf);

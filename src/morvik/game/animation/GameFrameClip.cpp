@@ -1,6 +1,7 @@
 #include "morvik/game/animation/GameFrameClip.h"
 
 #include "morvik/game/objects/dimension/shapes/AlphaCaps.h"
+#include "platform/core/Callback.h"
 
 #include <utility>
 
@@ -50,8 +51,7 @@ void GameFrameClip::listenForCompletion(bool listens) {
 }
 
 void GameFrameClip::completeHandler() {
-    const auto onComplete = _onCompleteFunc; // a copy, because it may replace itself
-    onComplete();
+    platform::callIfSet(_onCompleteFunc);
 }
 
 void GameFrameClip::replaceTextures(const std::vector<platform::TexturePtr>& textures) {

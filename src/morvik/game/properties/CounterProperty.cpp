@@ -1,6 +1,7 @@
 #include "morvik/game/properties/CounterProperty.h"
 
 #include "morvik/game/timers/ITimer.h"
+#include "platform/core/Callback.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +15,6 @@ constexpr double COUNTER_TOLERANCE = 0.000001;
 
 double totalSeconds(unsigned hours, unsigned minutes, unsigned seconds) {
     return platform::toInt32(hours * 3600.0 + minutes * 60.0 + seconds);
-}
-
-/// Calls a copy, because a callback may replace itself or destroy its counter.
-void callIfSet(const std::function<void()>& callback) {
-    if (const std::function<void()> copy = callback) {
-        copy();
-    }
 }
 
 } // namespace
@@ -70,7 +64,7 @@ void CounterProperty::updateValues() {
 
     if (_isCountDown ? value() < COUNTER_TOLERANCE : value() >= maximum()) {
         pause();
-        callIfSet(onCountDownCompletedFunc);
+        platform::callIfSet(onCountDownCompletedFunc);
     }
 }
 
@@ -80,7 +74,7 @@ void CounterProperty::countStep(double seconds) {
     }
     _accumulatedStep += seconds;
     if (_accumulatedStep >= _stepSize) {
-        callIfSet(onStepCompletedFunc);
+        platform::callIfSet(onStepCompletedFunc);
         _accumulatedStep = _stepSize > 0 ? std::fmod(_accumulatedStep, _stepSize) : 0;
     }
 }

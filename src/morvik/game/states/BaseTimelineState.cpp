@@ -1,5 +1,6 @@
 #include "morvik/game/states/BaseTimelineState.h"
 
+#include "platform/core/Callback.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -142,9 +143,7 @@ void BaseTimelineState::perform() {
     _isCompleted = false;
     _isStarted = true;
     _timeline->play();
-    if (const auto onPerform = _overrideOnPerformFunc) { // a copy, because it may destroy the state
-        onPerform(*this);
-    }
+    platform::callIfSet(_overrideOnPerformFunc, *this);
 }
 
 void BaseTimelineState::onExit() {

@@ -1,5 +1,7 @@
 #include "morvik/game/states/BaseTrigger.h"
 
+#include "platform/core/Callback.h"
+
 #include <utility>
 
 namespace morvik {
@@ -9,9 +11,7 @@ BaseTrigger::BaseTrigger(Condition isTriggeredFunc, Condition isConditionValidFu
       _performFunc(std::move(performFunc)) {}
 
 void BaseTrigger::perform() {
-    if (const auto action = _performFunc) { // a copy, because it may destroy the trigger
-        action();
-    }
+    platform::callIfSet(_performFunc);
 }
 
 bool BaseTrigger::destroy(bool /*validateDispose*/) {

@@ -1,5 +1,7 @@
 #include "platform/display/animation/ClockTween.h"
 
+#include "platform/core/Callback.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -26,12 +28,6 @@ Ease transitionNamed(std::string_view name) {
         }
     }
     throw Error("Invalid transition: " + std::string(name));
-}
-
-void callIfSet(const std::function<void()>& callback) {
-    if (callback) {
-        callback();
-    }
 }
 
 } // namespace
@@ -66,7 +62,9 @@ void ClockTween::advanceTime(double seconds) {
     const bool isAtEnd = played + TIME_TOLERANCE >= _totalTime;
     _isComplete = isAtEnd && _playsLeft == 1;
     show(isAtEnd ? 1 : _ease(played / _totalTime));
-    callIfSet(onUpdate);
+    if (onUpdate) { // not as a copy, which could allocate in every frame
+        onUpdate();
+    }
 
     if (_isComplete) {
         callIfSet(onComplete);

@@ -1,6 +1,7 @@
 #include "morvik/game/states/timeline/StateTimeline.h"
 
 #include "morvik/game/states/timeline/TimelineTween.h"
+#include "platform/core/Callback.h"
 #include "platform/tween/TweenLibrary.h"
 
 #include <algorithm>
@@ -179,9 +180,8 @@ void StateTimeline::removeFinishedChildren() {
 }
 
 void StateTimeline::notify(std::string_view type) const {
-    const auto found = _callbacks.find(type);
-    if (const Callback callback = found != _callbacks.end() ? found->second : nullptr) {
-        callback();
+    if (const auto found = _callbacks.find(type); found != _callbacks.end()) {
+        platform::callIfSet(found->second);
     }
 }
 
