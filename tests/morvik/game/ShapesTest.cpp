@@ -88,6 +88,7 @@ TEST_F(ShapesTest, APlaneOwnsTheCollectionsThatItShows) {
     upper.addVisualize(*shown[0]);
     lower.addVisualize(*shown[1]);
 
+    EXPECT_EQ(lower.removeVisualize(*shown[0]).get(), shown[0].get());
     EXPECT_EQ(shown[0]->displayAt(), &upper);
     EXPECT_EQ(lower.collections().front().get(), shown[2].get());
     EXPECT_EQ(lower.childAt(0).get(), shown[1].get());

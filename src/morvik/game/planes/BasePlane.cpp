@@ -53,12 +53,12 @@ IShapeCollection& BasePlane::addVisualize(IShapeCollection& collection) {
 }
 
 ShapeCollectionPtr BasePlane::removeVisualize(IShapeCollection& collection) {
-    ShapeCollectionPtr removed = swapRemoveItem(_collections, collection);
-    if (removed) {
-        removeChild(removed->container());
-        removed->setDisplayAt(nullptr);
+    ShapeCollectionPtr owned = platform::shared(&collection);
+    if (swapRemoveItem(_collections, collection)) {
+        removeChild(collection.container());
+        collection.setDisplayAt(nullptr);
     }
-    return removed;
+    return owned;
 }
 
 void BasePlane::addTouchArea(double width, double height, double alpha) {

@@ -40,7 +40,7 @@ public:
 
     /// Shows the collection on top, taking it from its former plane, and shares in owning it.
     virtual IShapeCollection& addVisualize(IShapeCollection& collection) = 0;
-    /// None when the collection is not on this plane.
+    /// One that is not on this plane stays where it is. The result may be the last owner of the collection.
     virtual std::shared_ptr<IShapeCollection> removeVisualize(IShapeCollection& collection) = 0;
 
     virtual void setFilter(std::shared_ptr<IPlaneFilter> filter) = 0;

@@ -11,26 +11,10 @@
 
 #include <fmt/core.h>
 
-#include <array>
-
 namespace morvik {
 namespace {
 
 constexpr std::string_view DEVICE_UID_KEY = "LocalData Device UID";
-
-struct DeviceKey {
-    std::string_view text;
-    std::uint32_t bit;
-};
-
-constexpr std::array DEVICE_LIST{
-    DeviceKey{"iphone", DeviceUtils::DEVICE_IPHONE},
-    DeviceKey{"ipad", DeviceUtils::DEVICE_IPAD},
-    DeviceKey{"android linux", DeviceUtils::DEVICE_ANDROID_LINUX},
-    DeviceKey{"windows", DeviceUtils::DEVICE_WINDOWS},
-    DeviceKey{"mac os", DeviceUtils::DEVICE_MAC_OS},
-    DeviceKey{"linux", DeviceUtils::DEVICE_LINUX},
-};
 
 const platform::DeviceFacts& deviceFacts() {
     return platform::host().device();

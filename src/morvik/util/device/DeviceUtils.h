@@ -3,6 +3,7 @@
 #include "morvik/services/tracking/ITrackInfo.h"
 #include "platform/core/Global.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,20 @@ public:
     static constexpr std::uint32_t DEVICE_DESKTOP = DEVICE_WINDOWS | DEVICE_MAC_OS | DEVICE_LINUX;
     static constexpr std::uint32_t DEVICE_IOS = DEVICE_IPHONE | DEVICE_IPAD;
     static constexpr std::uint32_t DEVICE_PORTABLE = DEVICE_IOS | DEVICE_ANDROID_LINUX;
+
+    /// A text that sets a bit when it occurs in the name of the operating system or its manufacturer.
+    struct DeviceKey {
+        std::string_view text;
+        std::uint32_t bit;
+    };
+    static constexpr std::array<DeviceKey, 6> DEVICE_LIST{{
+        {"iphone", DEVICE_IPHONE},
+        {"ipad", DEVICE_IPAD},
+        {"android linux", DEVICE_ANDROID_LINUX},
+        {"windows", DEVICE_WINDOWS},
+        {"mac os", DEVICE_MAC_OS},
+        {"linux", DEVICE_LINUX},
+    }};
 
     static constexpr std::string_view TRACK_PARAM_DEVICE_TYPE_STRING = "Device Type";
     static constexpr std::string_view TRACK_PARAM_DEVICE_LANG_STRING = "Device Lang";

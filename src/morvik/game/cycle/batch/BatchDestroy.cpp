@@ -4,8 +4,10 @@
 
 namespace morvik {
 
-std::shared_ptr<IDestroy> BatchDestroy::removeChild(const IDestroy& item) {
-    return swapRemoveItem(_items, item);
+std::shared_ptr<IDestroy> BatchDestroy::removeChild(IDestroy& item) {
+    std::shared_ptr<IDestroy> owned = platform::shared(&item);
+    swapRemoveItem(_items, item);
+    return owned;
 }
 
 bool BatchDestroy::destroy(bool validateDispose) {

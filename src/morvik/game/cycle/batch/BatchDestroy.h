@@ -16,8 +16,8 @@ public:
         return item;
     }
 
-    /// None when the item is not in the batch.
-    std::shared_ptr<IDestroy> removeChild(const IDestroy& item);
+    /// An item that is not in the batch is ignored. The result may be its last owner.
+    std::shared_ptr<IDestroy> removeChild(IDestroy& item);
 
     bool isDestroy() const { return _isDestroy; }
     bool destroy(bool validateDispose = false) override;

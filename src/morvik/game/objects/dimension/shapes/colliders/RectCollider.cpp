@@ -57,15 +57,28 @@ void RectCollider::setLifeCycle(int frames) {
     }
 }
 
+void RectCollider::setCurrentLifeCycle(int frames) {
+    if (frames != _currentLifeCycle) {
+        _currentLifeCycle = frames;
+        setSwitchOn(frames != 0);
+    }
+}
+
 void RectCollider::spendLifeCycle() {
     if (_currentLifeCycle > 0) {
-        --_currentLifeCycle;
+        setCurrentLifeCycle(_currentLifeCycle - 1);
     }
 }
 
 void RectCollider::switchOn() {
     if (!isSwitchOn()) {
-        _currentLifeCycle = _lifeCycle;
+        setCurrentLifeCycle(_lifeCycle);
+    }
+}
+
+void RectCollider::switchOff() {
+    if (isSwitchOn()) {
+        setCurrentLifeCycle(0);
     }
 }
 

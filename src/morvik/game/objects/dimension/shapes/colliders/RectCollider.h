@@ -40,10 +40,10 @@ public:
     /// A number of frames switches the collider off until the next `switchOn`; `ALWAYS_ON` switches it on.
     void setLifeCycle(int frames) override;
     int currentLifeCycle() const final { return _currentLifeCycle; }
-    void setCurrentLifeCycle(int frames) { _currentLifeCycle = frames; }
+    void setCurrentLifeCycle(int frames);
     void spendLifeCycle() override;
     void switchOn() override;
-    void switchOff() override { _currentLifeCycle = 0; }
+    void switchOff() override;
 
     bool hasChanged() const final { return _level == UNPLACED || _hasDimensionChanged; }
     void setChanged(bool hasChanged) final;
@@ -71,7 +71,9 @@ public:
     void dispose() override;
 
 protected:
-    bool isSwitchOn() const { return _currentLifeCycle != 0; }
+    bool isSwitchOn() const { return _isSwitchOn; }
+    /// Overrules the life cycle until its count next changes.
+    void setSwitchOn(bool isSwitchOn) { _isSwitchOn = isSwitchOn; }
 
 private:
     friend class ColliderCollection2D;
@@ -95,6 +97,7 @@ private:
     int _lifeCycle = ALWAYS_ON;
     int _currentLifeCycle = ALWAYS_ON;
     bool _isActivated = true;
+    bool _isSwitchOn = true;
     bool _hasDimensionChanged = true;
     platform::Rectangle _rect;
     platform::Ref<ICollisionTree> _node;
