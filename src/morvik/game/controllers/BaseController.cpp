@@ -1,5 +1,7 @@
 #include "morvik/game/controllers/BaseController.h"
 
+#include "morvik/game/recorders/IKeyRecorder.h"
+
 namespace morvik {
 
 BaseController::BaseController(IKeyRecorder& recorder, bool initConnect)

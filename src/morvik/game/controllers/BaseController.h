@@ -2,9 +2,10 @@
 
 #include "morvik/game/controllers/IController.h"
 #include "morvik/game/cycle/LeafCycle.h"
-#include "morvik/game/recorders/IKeyRecorder.h"
 
 namespace morvik {
+
+class IKeyRecorder;
 
 /// Connects at `init`, unless told not to, and disconnects when disposed. It owns neither its source nor its recorder.
 class BaseController : public LeafCycle, public IController {

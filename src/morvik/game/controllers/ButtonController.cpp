@@ -1,5 +1,7 @@
 #include "morvik/game/controllers/ButtonController.h"
 
+#include "platform/core/EventDispatcher.h"
+
 namespace morvik {
 
 ButtonController::ButtonController(platform::EventDispatcher& button, IKeyRecorder& recorder, unsigned keycode,

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "morvik/game/controllers/BaseController.h"
-#include "platform/core/EventDispatcher.h"
+
+namespace platform {
+class EventDispatcher;
+} // namespace platform
 
 namespace morvik {
 

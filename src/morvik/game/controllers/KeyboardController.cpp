@@ -1,5 +1,6 @@
 #include "morvik/game/controllers/KeyboardController.h"
 
+#include "platform/display/input/InputEvents.h"
 #include "platform/stage/Runtime.h"
 
 namespace morvik {
@@ -12,6 +13,14 @@ void KeyboardController::startListening() {
 
 void KeyboardController::stopListening() {
     platform::runtime().nativeStage().removeEventListenersOf(*this);
+}
+
+void KeyboardController::keyDownHandler(platform::KeyboardEvent& event) {
+    sendKeyDown(event.keyCode());
+}
+
+void KeyboardController::keyUpHandler(platform::KeyboardEvent& event) {
+    sendKeyUp(event.keyCode());
 }
 
 } // namespace morvik

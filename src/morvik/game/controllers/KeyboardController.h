@@ -1,7 +1,10 @@
 #pragma once
 
 #include "morvik/game/controllers/BaseController.h"
-#include "platform/display/input/InputEvents.h"
+
+namespace platform {
+class KeyboardEvent;
+} // namespace platform
 
 namespace morvik {
 
@@ -15,8 +18,8 @@ protected:
     void stopListening() override;
 
 private:
-    void keyDownHandler(platform::KeyboardEvent& event) { sendKeyDown(event.keyCode()); }
-    void keyUpHandler(platform::KeyboardEvent& event) { sendKeyUp(event.keyCode()); }
+    void keyDownHandler(platform::KeyboardEvent& event);
+    void keyUpHandler(platform::KeyboardEvent& event);
 };
 
 } // namespace morvik

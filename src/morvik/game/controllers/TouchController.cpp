@@ -1,5 +1,8 @@
 #include "morvik/game/controllers/TouchController.h"
 
+#include "platform/display/input/InputEvents.h"
+#include "platform/display/tree/DisplayObject.h"
+
 namespace morvik {
 
 TouchController::TouchController(platform::DisplayObject& displayObject, IKeyRecorder& recorder, unsigned keycode,

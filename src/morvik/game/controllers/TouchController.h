@@ -1,8 +1,12 @@
 #pragma once
 
 #include "morvik/game/controllers/BaseController.h"
-#include "platform/display/input/InputEvents.h"
-#include "platform/display/tree/DisplayObject.h"
+
+namespace platform {
+class DisplayObject;
+class TouchEvent;
+struct Touch;
+} // namespace platform
 
 namespace morvik {
 

@@ -4,6 +4,7 @@
 #include "morvik/game/controllers/ButtonController.h"
 #include "morvik/game/controllers/KeyboardController.h"
 #include "morvik/game/controllers/TouchController.h"
+#include "morvik/game/recorders/IKeyRecorder.h"
 
 namespace morvik {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "morvik/display/GUIDesigner.h"
-#include "morvik/game/controllers/IController.h"
 #include "morvik/game/planes/BasePlane.h"
 
 #include <memory>
@@ -9,6 +8,7 @@
 
 namespace morvik {
 
+class IController;
 class IKeyRecorder;
 class IScript;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "morvik/game/properties/BoundProperty.h"
+#include "morvik/game/properties/IValueProperty.h"
 #include "platform/core/Value.h"
 
 #include <string>

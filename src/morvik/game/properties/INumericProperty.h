@@ -1,6 +1,6 @@
 #pragma once
 
-#include "morvik/game/properties/IProperty.h"
+#include "morvik/game/properties/IValueProperty.h"
 
 namespace morvik {
 

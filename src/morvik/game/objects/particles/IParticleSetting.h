@@ -1,11 +1,16 @@
 #pragma once
 
 #include "morvik/game/cycle/IDestroy.h"
-#include "morvik/game/objects/particles/ParticleTypes.h"
+#include "morvik/game/objects/particles/ParticleClass.h"
+#include "morvik/game/objects/particles/ParticleFactory.h"
 #include "platform/core/Ease.h"
 #include "platform/core/Number.h"
+#include "platform/tween/Tween.h"
 
 namespace morvik {
+
+/// Display-object properties by name; "scale" stands for both axes.
+using ParticleValues = platform::TweenValues;
 
 /// What an emitter spawns, and how. Each particle is tweened from its born values to its decay values. `maxVars`
 /// gives the highest value of a property, and `rangeVariant` how far below that a random one may fall.

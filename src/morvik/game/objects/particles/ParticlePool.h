@@ -1,6 +1,6 @@
 #pragma once
 
-#include "morvik/game/objects/particles/ParticleTypes.h"
+#include "morvik/game/objects/particles/ParticleClass.h"
 
 namespace morvik {
 
