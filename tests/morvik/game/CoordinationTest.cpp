@@ -102,6 +102,36 @@ TEST_F(CoordinationTest, TheProjectionLiftsAndScalesBodyAndShadow) {
     EXPECT_EQ(place.scaleX(), 0.25);
 }
 
+TEST_F(CoordinationTest, SuppressionLowersTheLiftMostForWhatIsNearAndHigh) {
+    bool isSuppressed = false;
+    ProjectCoordination ground;
+    ground.setTargets(&place, nullptr);
+    ground.setProjectDetails({.minScale = 0.5,
+                              .originY = 0,
+                              .originOffsetXRatio = 0,
+                              .maxY = 500,
+                              .minZ = 0,
+                              .maxZ = 200,
+                              .isSuppressedFunc = [&] { return isSuppressed; },
+                              .suppressZ = 64,
+                              .suppressStrength = 1});
+    struct Case {
+        bool isSuppressed;
+        double y, z, lift;
+    };
+    for (const Case& expected : {Case{false, 500, 200, 200},
+                                 {true, 500, 200, 200 - 64},
+                                 {true, 500, 40, 40 - 64 / 2},
+                                 {true, 500, 10, 0},
+                                 {true, 0, 200, 200 - 64 / 16}}) {
+        isSuppressed = expected.isSuppressed;
+        ground.moveTo(0, expected.y, expected.z);
+        ground.update();
+        place.update();
+        EXPECT_NEAR(place.y(), expected.y - expected.lift, 0.002) << expected.y << ' ' << expected.z;
+    }
+}
+
 TEST_F(CoordinationTest, VelocitiesAddUpAndLoseTheirLastStep) {
     GameTweenDriver driver(timer);
     const auto even = platform::create<VelocityProperty>();

@@ -37,6 +37,25 @@ TEST_F(RecordersTest, AKeyIsPressedForOneFrameAndHeldUntilReleased) {
     EXPECT_FALSE(keys.isHold(A));
 }
 
+TEST_F(RecordersTest, AHoldIsMeasuredOnlyWhenAFrameBringsAnEvent) {
+    KeyRecorder keys(timer);
+    keys.recordInput(A).recordInput(B);
+    keys.keyDown(A);
+    keys.update();
+    testHost.clock().advance(1);
+    EXPECT_FALSE(keys.isHoldingFor(0, A));
+
+    keys.keyDown(B);
+    EXPECT_TRUE(keys.isHoldingFor(0.9, A));
+    EXPECT_FALSE(keys.isHoldingFor(1.1, A) || keys.isHoldingFor(0, C));
+
+    keys.keyUp(A); // the hold ended in this frame, and still counts
+    EXPECT_TRUE(keys.isHoldingFor(0.9, A));
+    keys.update();
+    keys.keyUp(B);
+    EXPECT_FALSE(keys.isHoldingFor(0.9, A));
+}
+
 TEST_F(RecordersTest, ACombinationNeedsItsKeysInOrderAndInTime) {
     struct Case {
         std::vector<unsigned> presses;

@@ -2,7 +2,7 @@
 #include "morvik/game/objects/dimension/BaseCoordination.h"
 #include "morvik/game/objects/dimension/cameras/ICamera.h"
 #include "morvik/game/planes/BasePlane.h"
-#include "support/RuntimeTest.h"
+#include "support/ThemeTest.h"
 
 #include <string>
 #include <vector>
@@ -34,10 +34,9 @@ public:
     std::string notes;
 };
 
-using BaseGameScreenTest = platform::RuntimeTest;
+using BaseGameScreenTest = ThemeTest;
 
 TEST_F(BaseGameScreenTest, PassesGoFromTheLastPlaneToTheFirstAndDropDisposedOnes) {
-    startEngine();
     const auto camera = platform::create<NotingCamera>();
     BaseGameScreen screen("Game", camera);
     std::vector<std::shared_ptr<BasePlane>> planes;
@@ -62,6 +61,17 @@ TEST_F(BaseGameScreenTest, PassesGoFromTheLastPlaneToTheFirstAndDropDisposedOnes
 
     screen.destroy();
     EXPECT_TRUE(planes[0]->isDestroy() && !planes[1]->isDestroy() && !planes[2]->isDestroy());
+}
+
+TEST_F(BaseGameScreenTest, TheMenuBackgroundIsHiddenWhileItIsShown) {
+    DefaultTheme::createBackgroundFunc = DefaultTheme::buildPopUpOverlayFunc();
+    platform::create<DefaultTheme>(theme().uiTextureAtlas())->initialize();
+    BaseGameScreen screen("Game");
+
+    screen.startShowAnimation();
+    EXPECT_FALSE(theme().currentBackground()->isVisible());
+    screen.startHideAnimation();
+    EXPECT_TRUE(theme().currentBackground()->isVisible());
 }
 
 } // namespace
