@@ -79,6 +79,13 @@ TEST_F(GUIUtilTest, APickerListShowsThePickedItem) {
     EXPECT_EQ(dynamic_cast<platform::Image&>(*picker->button().defaultIcon()).texture(), texture("mute"));
 }
 
+TEST_F(GUIUtilTest, APickerListThatItsMakerPaddedIsNotPaddedTwice) {
+    const auto padded = GUIUtil::createGUIPickerList(nullptr);
+    padded->popUpList().setPadding(3);
+    EXPECT_EQ(staged(padded)->popUpList().layout()->padding().top, 0);
+    EXPECT_EQ(staged(GUIUtil::createGUIPickerList(nullptr))->popUpList().layout()->padding().top, 20);
+}
+
 TEST_F(GUIUtilTest, UnusableSourcesAreRefused) {
     EXPECT_THAT([] { GUIUtil::createAutoRestoreTexture(platform::ByteView()); },
                 testing::ThrowsMessage<platform::Error>("Undefined texture source."));

@@ -55,6 +55,16 @@ TEST_F(PopUpTest, AnAlertStaysCentredAndOnTheStageHoweverLongItsMessage) {
     EXPECT_EQ(alert->maxHorizontalScrollPosition(), 0);
 }
 
+TEST_F(PopUpTest, AnAlertGivenWhatItShowsDoesNotDrawAgain) {
+    const auto icon = create<Quad>(5, 5);
+    const auto alert = Alert::show({.message = "Wait", .title = "Busy", .icon = icon});
+    frame();
+    alert->setMessage("Wait");
+    alert->setTitle("Busy");
+    alert->setIcon(icon);
+    EXPECT_FALSE(alert->isInvalid());
+}
+
 TEST_F(PopUpTest, ACalloutFollowsItsOriginAndClosesItself) {
     Callout::stagePadding = Insets::all(16);
     const auto origin = show(create<Quad>(1, 1), {200, 100, 100, 20});

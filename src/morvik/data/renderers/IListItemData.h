@@ -18,6 +18,8 @@ public:
 
     virtual const AccessoryFactory& accessoryFactory() const = 0;
     virtual void setAccessoryFactory(AccessoryFactory factory) = 0;
+    /// Changes with the factory. Functions cannot be compared, so this is how a row learns of a new one.
+    virtual int accessoryFactoryRevision() const = 0;
 
     /// A name that `ControlProperties` knows; empty for none.
     virtual std::string accessoryPropertyName() const = 0;

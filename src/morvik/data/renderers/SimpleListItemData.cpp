@@ -10,6 +10,11 @@ SimpleListItemData::SimpleListItemData(platform::TexturePtr texture, std::string
     }
 }
 
+void SimpleListItemData::setAccessoryFactory(AccessoryFactory factory) {
+    _accessoryFactory = std::move(factory);
+    ++_accessoryFactoryRevision;
+}
+
 platform::Value SimpleListItemData::accessoryPropertyValue() const {
     return _accessoryPropertyValue ? _accessoryPropertyValue(*this) : platform::Value();
 }

@@ -18,7 +18,8 @@ public:
     SimpleListItemData(platform::TexturePtr texture, std::string_view label, AccessoryFactory accessoryFactory = {});
 
     const AccessoryFactory& accessoryFactory() const override { return _accessoryFactory; }
-    void setAccessoryFactory(AccessoryFactory factory) override { _accessoryFactory = std::move(factory); }
+    void setAccessoryFactory(AccessoryFactory factory) override;
+    int accessoryFactoryRevision() const override { return _accessoryFactoryRevision; }
     /// A plain row has no accessory.
     virtual platform::DisplayObjectPtr defaultAccessoryFactory(IListItemData& /*item*/) { return nullptr; }
 
@@ -49,6 +50,7 @@ public:
 
 private:
     AccessoryFactory _accessoryFactory;
+    int _accessoryFactoryRevision = 0;
     std::string _accessoryPropertyName;
     ValueFunction _accessoryPropertyValue;
     double _rendererWidth = platform::NOT_A_NUMBER;

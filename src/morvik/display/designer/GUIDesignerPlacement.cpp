@@ -45,8 +45,10 @@ AxisEdges verticalEdges(Border border) {
     return {hasEdge(border, Border::TOP), hasEdge(border, Border::MIDDLE), hasEdge(border, Border::BOTTOM)};
 }
 
-platform::Size sizeOfObject(const platform::DisplayObject& object) {
-    return {object.width(), object.height()};
+/// The room taken in the parent. The `width` of a control or a sliced image leaves its scale out.
+platform::Size footprintOf(const platform::DisplayObject& object) {
+    const platform::Rectangle bounds = object.bounds();
+    return {bounds.width, bounds.height};
 }
 
 double fittingScale(const platform::Rectangle& room, platform::Size size, double maxWidth, double maxHeight,
@@ -73,9 +75,9 @@ platform::Point fittingPosition(const platform::Rectangle& room, platform::Size 
 void centreRun(const GUIDesigner::DisplayObjects& objects, Style direction, Border border, double length) {
     platform::Point shift;
     if (direction == Style::HORIZONTAL && hasEdge(border, Border::CENTER)) {
-        shift.x = (length - objects.front()->width()) / 2;
+        shift.x = (length - footprintOf(*objects.front()).width) / 2;
     } else if (direction == Style::VERTICAL && hasEdge(border, Border::MIDDLE)) {
-        shift.y = (length - objects.front()->height()) / 2;
+        shift.y = (length - footprintOf(*objects.front()).height) / 2;
     }
     for (platform::DisplayObject* object : objects) {
         if (object) {
@@ -88,9 +90,9 @@ void centreRun(const GUIDesigner::DisplayObjects& objects, Style direction, Bord
 
 platform::DisplayObject& GUIDesigner::setRatio(platform::DisplayObject& object, double hStart, double hEnd,
                                                double vStart, double vEnd) {
-    const auto [width, height] = sizeOfObject(object);
+    const auto [width, height] = footprintOf(object);
     setOffset(object, width * hStart, height * vStart);
-    object.setSize(width * (hEnd - hStart), height * (vEnd - vStart));
+    object.setSize(object.width() * (hEnd - hStart), object.height() * (vEnd - vStart));
     return object;
 }
 
@@ -129,7 +131,7 @@ platform::DisplayObject& GUIDesigner::align(const RegionNames& names, platform::
 platform::DisplayObject& GUIDesigner::align(const RegionNames& names, platform::DisplayObject& sizeObject,
                                             Border border, double gap, const Resize& resize,
                                             platform::DisplayObject* returnObject) const {
-    return align(names, sizeOfObject(sizeObject), border, gap, resize, returnObject ? *returnObject : sizeObject);
+    return align(names, footprintOf(sizeObject), border, gap, resize, returnObject ? *returnObject : sizeObject);
 }
 
 void GUIDesigner::alignMultiple(const RegionNames& names, const DisplayObjects& sizeObjects, Style direction,
@@ -155,7 +157,7 @@ void GUIDesigner::alignMultiple(const RegionNames& names, const DisplayObjects& 
     for (std::size_t i = 0; i < sizeObjects.size(); ++i) {
         if (sizeObjects[i]) {
             platform::DisplayObject& placed = align(names, *sizeObjects[i], border, 0, resize, targets[i]);
-            lastSize = sizeOfObject(setOffset(placed, step.x * distance, step.y * distance));
+            lastSize = footprintOf(setOffset(placed, step.x * distance, step.y * distance));
         }
         if (isRun) {
             if (lastSize.width == 0 || lastSize.height == 0) {
@@ -174,8 +176,8 @@ platform::DisplayObject& GUIDesigner::fit(const RegionNames& names, platform::Di
                                           platform::DisplayObject* returnObject) const {
     const platform::Rectangle room = getRect(names, resize);
     platform::DisplayObject& target = returnObject ? *returnObject : sizeObject;
-    target.setScale(fittingScale(room, sizeOfObject(sizeObject), maxWidth, maxHeight, useMaxScale));
-    const platform::Point position = fittingPosition(room, sizeOfObject(sizeObject), useMaxScale);
+    target.setScale(fittingScale(room, footprintOf(sizeObject), maxWidth, maxHeight, useMaxScale));
+    const platform::Point position = fittingPosition(room, footprintOf(sizeObject), useMaxScale);
     target.setPosition(position.x, position.y);
     return target;
 }
@@ -204,7 +206,8 @@ void GUIDesigner::setPivot(const DisplayObjects& objects, Border border, bool ke
         }
         object->alignPivot(fractionX, fractionY);
         if (keepPosition) {
-            setOffset(*object, object->width() * fractionX, object->height() * fractionY);
+            const auto [width, height] = footprintOf(*object);
+            setOffset(*object, width * fractionX, height * fractionY);
         }
     }
 }

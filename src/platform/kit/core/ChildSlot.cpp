@@ -2,7 +2,8 @@
 
 namespace platform {
 
-void ChildSlot::show(DisplayObjectPtr object) {
+bool ChildSlot::show(DisplayObjectPtr object) {
+    const bool changes = object.get() != get();
     if (_object && _object != object) {
         _owner.removeChild(*_object);
     }
@@ -10,6 +11,7 @@ void ChildSlot::show(DisplayObjectPtr object) {
     if (_object && !get()) {
         _owner.addChildAt(_object, _layer == Layer::Back ? 0 : _owner.numChildren());
     }
+    return changes;
 }
 
 } // namespace platform

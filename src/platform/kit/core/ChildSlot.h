@@ -12,8 +12,8 @@ public:
 
     explicit ChildSlot(Container& owner, Layer layer = Layer::Front) : _owner(owner), _layer(layer) {}
 
-    /// Shows `object`, or nothing.
-    void show(DisplayObjectPtr object);
+    /// Shows `object`, or nothing. Tells whether that changed what is shown.
+    bool show(DisplayObjectPtr object);
 
     const DisplayObjectPtr& object() const { return _object; }
     /// None also while another parent has the object.

@@ -17,8 +17,9 @@ TextInput::TextInput() {
 }
 
 void TextInput::setDefaultIcon(DisplayObjectPtr icon) {
-    _icon.show(std::move(icon));
-    invalidate();
+    if (_icon.show(std::move(icon))) {
+        invalidate();
+    }
 }
 
 ControlState TextInput::currentState() const {

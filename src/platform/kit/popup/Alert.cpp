@@ -37,13 +37,16 @@ Alert::Alert()
 }
 
 void Alert::setMessage(std::string_view message) {
-    _message->setText(message);
-    invalidate();
+    if (message != _message->text()) {
+        _message->setText(message);
+        invalidate();
+    }
 }
 
 void Alert::setIcon(DisplayObjectPtr icon) {
-    _icon.show(std::move(icon));
-    invalidate();
+    if (_icon.show(std::move(icon))) {
+        invalidate();
+    }
 }
 
 void Alert::setButtons(std::vector<ButtonDescription> buttons) {

@@ -9,8 +9,10 @@ Panel::Panel(std::string_view headerStyleName) : _header(addChild(create<Header>
 }
 
 void Panel::setTitle(std::string_view title) {
-    _header->setTitle(title);
-    invalidate();
+    if (title != _header->title()) {
+        _header->setTitle(title);
+        invalidate();
+    }
 }
 
 void Panel::setFooter(ControlPtr footer) {

@@ -54,6 +54,12 @@ protected:
         toggle->trigger();
         tap(*row->accessory());
         EXPECT_THAT(tapped, testing::ElementsAre("First", "Second"));
+
+        const platform::DisplayObjectPtr badge = GUIUtil::createQuad(0);
+        row->item()->setAccessoryFactory([badge](IListItemData&) { return badge; });
+        row->invalidateData();
+        frame();
+        EXPECT_EQ(row->accessory(), badge);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "morvik/display/GUIDesigner.h"
 #include "morvik/display/designer/RowGrid.h"
 #include "platform/display/tree/Quad.h"
+#include "platform/kit/core/Control.h"
 #include "support/RuntimeTest.h"
 
 namespace morvik {
@@ -87,6 +88,15 @@ TEST_F(GUIDesignerTest, FitsInsideOrCovers) {
     EXPECT_EQ(square.fit({}, Rect{0, 0, 100, 50}), (Rect{0, 0, 600, 300}));
     EXPECT_EQ(square.fit({}, a, 80, NONE, false).bounds(), (Rect{110, 130, 80, 40}));
     EXPECT_EQ(square.fit({}, Rect{}), Rect{});
+}
+
+TEST_F(GUIDesignerTest, AScaledControlIsPlacedByTheSizeThatItShows) {
+    const auto control = platform::create<platform::Control>();
+    control->setSize(100, 50);
+    EXPECT_EQ(square.fit({}, *control, 200, platform::NOT_A_NUMBER, false).bounds(), (Rect{50, 100, 200, 100}));
+    square.align({}, *control, Border::BOTTOM_RIGHT);
+    GUIDesigner::setPivot({control.get()}, Border::MIDDLE_CENTER);
+    EXPECT_EQ(control->bounds(), (Rect{100, 200, 200, 100}));
 }
 
 TEST_F(GUIDesignerTest, MovingAPivotKeepsTheObjectInPlace) {

@@ -42,6 +42,11 @@ TEST_F(TemplateTest, AnEmptyPlaceKeepsItsRoomAndAHeightOfZeroRemovesTheTitle) {
     EXPECT_EQ(sheet->respRight()->x(), 170);
 }
 
+TEST_F(TemplateTest, ACloneCanDropTheButtonInsetsOfItsPrototype) {
+    sheet->setResponseArea({response(), response()}, {.resize = Resize()});
+    EXPECT_EQ(staged(sheet)->respLeft()->bounds(), (Rectangle{10, 370, 135, 45}));
+}
+
 TEST_F(TemplateTest, TopResponsesLieUnderTheTitleHeightOrAtTheTop) {
     sheet->setResponseType(ResponseType::Top);
     for (const auto& [titleHeight, top] : {std::pair{60.0, 125.0}, {platform::NOT_A_NUMBER, 65.0}}) {

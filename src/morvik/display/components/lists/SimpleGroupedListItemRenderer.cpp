@@ -7,13 +7,13 @@ namespace morvik {
 
 SimpleGroupedListItemRenderer& SimpleGroupedListItemRenderer::setAccessarySize(double accessoryWidth,
                                                                                double accessoryHeight) {
-    _accessorySize = {accessoryWidth, accessoryHeight};
+    _itemAccessory.size = {accessoryWidth, accessoryHeight};
     invalidate();
     return *this;
 }
 
-void SimpleGroupedListItemRenderer::setAccessoryEvent(std::string_view eventType, AccessoryEvents::Handler handler) {
-    _accessoryEvents.add(eventType, std::move(handler));
+void SimpleGroupedListItemRenderer::setAccessoryEvent(std::string_view eventType, ItemAccessory::Handler handler) {
+    _itemAccessory.addHandler(eventType, std::move(handler));
 }
 
 void SimpleGroupedListItemRenderer::initialize() {
@@ -26,12 +26,13 @@ void SimpleGroupedListItemRenderer::initialize() {
 }
 
 void SimpleGroupedListItemRenderer::refreshAccessory() {
+    _itemAccessory.checkFactory();
     GroupedListItemRenderer::refreshAccessory();
     accessoryUpdate();
 }
 
 void SimpleGroupedListItemRenderer::replaceAccessory(platform::DisplayObjectPtr accessory) {
-    _accessoryEvents.follow(accessory.get());
+    _itemAccessory.follow(accessory.get());
     GroupedListItemRenderer::replaceAccessory(std::move(accessory));
 }
 
@@ -47,16 +48,8 @@ void SimpleGroupedListItemRenderer::draw() {
     if (const auto row = item()) {
         setEnabled(row->isEnabled());
     }
-    if (!accessory()) {
-        return;
-    }
-    if (platform::isGiven(_accessorySize.width)) {
-        accessory()->setWidth(_accessorySize.width);
-    }
-    if (platform::isGiven(_accessorySize.height)) {
-        accessory()->setHeight(_accessorySize.height);
-    } else if (platform::isHorizontal(accessoryPosition())) {
-        accessory()->setHeight(contentArea().height);
+    if (accessory()) {
+        _itemAccessory.applySize(contentArea().height);
     }
 }
 

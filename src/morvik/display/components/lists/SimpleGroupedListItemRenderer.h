@@ -1,7 +1,7 @@
 #pragma once
 
 #include "morvik/data/renderers/IListItemData.h"
-#include "morvik/display/components/lists/AccessoryEvents.h"
+#include "morvik/display/components/lists/ItemAccessory.h"
 
 #include <memory>
 #include <string_view>
@@ -19,7 +19,7 @@ public:
     /// A side that is not a number is left to the row.
     SimpleGroupedListItemRenderer& setAccessarySize(double accessoryWidth, double accessoryHeight);
     /// Register before the first draw. A second handler for a type is an error.
-    void setAccessoryEvent(std::string_view eventType, AccessoryEvents::Handler handler);
+    void setAccessoryEvent(std::string_view eventType, ItemAccessory::Handler handler);
 
 protected:
     const platform::StyleProviderBase* defaultStyleProvider() const override { return &*globalStyleProvider; }
@@ -32,8 +32,7 @@ protected:
     virtual void accessoryUpdate();
 
 private:
-    platform::Size _accessorySize{platform::NOT_A_NUMBER, platform::NOT_A_NUMBER};
-    AccessoryEvents _accessoryEvents{*this};
+    ItemAccessory _itemAccessory{*this};
 };
 
 } // namespace morvik

@@ -70,14 +70,14 @@ bool SimpleListItemRenderer::itemHasIconContents() const {
 
 SimpleListItemRenderer& SimpleListItemRenderer::setAccessarySize(double accessoryWidth, double accessoryHeight,
                                                                  double accessoryTopPadding) {
-    _accessorySize = {accessoryWidth, accessoryHeight};
+    _itemAccessory.size = {accessoryWidth, accessoryHeight};
     _accessoryTopPadding = accessoryTopPadding;
     invalidate();
     return *this;
 }
 
-void SimpleListItemRenderer::setAccessoryEvent(std::string_view eventType, AccessoryEvents::Handler handler) {
-    _accessoryEvents.add(eventType, std::move(handler));
+void SimpleListItemRenderer::setAccessoryEvent(std::string_view eventType, ItemAccessory::Handler handler) {
+    _itemAccessory.addHandler(eventType, std::move(handler));
 }
 
 void SimpleListItemRenderer::commitData() {
@@ -99,6 +99,7 @@ void SimpleListItemRenderer::commitData() {
 }
 
 void SimpleListItemRenderer::refreshAccessory() {
+    _itemAccessory.checkFactory();
     ListItemRenderer::refreshAccessory();
     if (accessory()) {
         updateAccessory();
@@ -106,7 +107,7 @@ void SimpleListItemRenderer::refreshAccessory() {
 }
 
 void SimpleListItemRenderer::replaceAccessory(platform::DisplayObjectPtr accessory) {
-    _accessoryEvents.follow(accessory.get());
+    _itemAccessory.follow(accessory.get());
     ListItemRenderer::replaceAccessory(std::move(accessory));
 }
 
@@ -140,8 +141,9 @@ void SimpleListItemRenderer::draw() {
     if (isAutoScaleIcon && iconLoader()) {
         stretchIcon();
     }
-    if (accessory()) {
-        sizeAccessory(*accessory());
+    if (accessory() && !_itemAccessory.applySize(contentArea().height) &&
+        accessoryPosition() == platform::Side::Bottom) {
+        placeBottomAccessory(*accessory());
     }
 }
 
@@ -156,19 +158,6 @@ void SimpleListItemRenderer::stretchIcon() {
         iconLoader()->setHeight(contentArea().height);
     } else {
         iconLoader()->setWidth(contentArea().width);
-    }
-}
-
-void SimpleListItemRenderer::sizeAccessory(platform::DisplayObject& control) {
-    if (platform::isGiven(_accessorySize.width)) {
-        control.setWidth(_accessorySize.width);
-    }
-    if (platform::isGiven(_accessorySize.height)) {
-        control.setHeight(_accessorySize.height);
-    } else if (platform::isHorizontal(accessoryPosition())) {
-        control.setHeight(contentArea().height);
-    } else if (accessoryPosition() == platform::Side::Bottom) {
-        placeBottomAccessory(control);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "morvik/data/renderers/IListItemData.h"
-#include "morvik/display/components/lists/AccessoryEvents.h"
+#include "morvik/display/components/lists/ItemAccessory.h"
 
 #include <functional>
 #include <memory>
@@ -38,7 +38,7 @@ public:
     SimpleListItemRenderer& setAccessarySize(double accessoryWidth, double accessoryHeight,
                                              double accessoryTopPadding = platform::NOT_A_NUMBER);
     /// Register before the first draw. A second handler for a type is an error.
-    void setAccessoryEvent(std::string_view eventType, AccessoryEvents::Handler handler);
+    void setAccessoryEvent(std::string_view eventType, ItemAccessory::Handler handler);
 
     /// Runs whenever the row has read its item.
     std::function<void(SimpleListItemRenderer&)> onCommitData;
@@ -59,13 +59,11 @@ protected:
 private:
     void bubbleTrigger();
     void stretchIcon();
-    void sizeAccessory(platform::DisplayObject& control);
     void placeBottomAccessory(platform::DisplayObject& control);
     double accessoryTopLine() const;
 
-    platform::Size _accessorySize{platform::NOT_A_NUMBER, platform::NOT_A_NUMBER};
     double _accessoryTopPadding = platform::NOT_A_NUMBER;
-    AccessoryEvents _accessoryEvents{*this};
+    ItemAccessory _itemAccessory{*this};
 };
 
 } // namespace morvik

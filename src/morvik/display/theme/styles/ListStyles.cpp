@@ -98,7 +98,8 @@ void DefaultTheme::pickerListCleanInitializer(platform::PickerList& picker) {
         picker.setPopUpMargins(platform::Insets::all(scaled(64)));
     }
     if (!list.layout()) {
-        list.setLayout(stackedRows(platform::VerticalAlign::Bottom, 20, 5));
+        const bool isPadded = list.padding() != platform::Insets();
+        list.setLayout(stackedRows(platform::VerticalAlign::Bottom, isPadded ? 0 : 20, 5));
         list.setVerticalScrollPolicy(platform::ScrollPolicy::On);
     }
     if (list.itemRendererStyleName().empty()) {

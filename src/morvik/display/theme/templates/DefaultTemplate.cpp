@@ -70,7 +70,7 @@ DefaultTemplate& DefaultTemplate::setResponseArea(std::nullopt_t, const Response
     _area.buttonHeight = stripHeight(layout.buttonHeight.value_or(_area.buttonHeight));
     _area.buttonWidth = layout.buttonWidth.value_or(_area.buttonWidth);
     _area.gap = layout.gap.value_or(_area.gap);
-    _area.resize = layout.resize ? layout.resize : _area.resize;
+    _area.resize = layout.resize.value_or(_area.resize);
     _area.useRatio = layout.useRatio.value_or(_area.useRatio);
     _area.type = layout.responseType.value_or(_area.type);
     return *this;

@@ -41,8 +41,8 @@ struct ResponseLayout {
     /// Not-a-number shares the room, here and for the gap.
     std::optional<double> buttonWidth;
     std::optional<double> gap;
-    /// Insets of the buttons within the strip.
-    Resize resize;
+    /// Insets of the buttons within the strip; `Resize()` takes them away.
+    std::optional<Resize> resize;
     std::optional<bool> useRatio;
     std::optional<ResponseType> responseType;
 };
