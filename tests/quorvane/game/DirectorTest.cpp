@@ -61,6 +61,22 @@ TEST_F(Director, PlaysOnWhenTheBestCannotBeWritten) {
     EXPECT_THAT(game.runtime().logLines, testing::Contains(testing::HasSubstr("best record")).Times(1));
 }
 
+TEST_F(Director, CanBeLeftAndRatedOnAFullDisk) {
+    game.host().records.failsWrites = true;
+    start("Ranking");
+    script().showGameFailure();
+    game.waitForText("SUMMARY");
+    game.wait(1);
+    game.tap("Done");
+    game.waitForScreen("ModeScreen");
+
+    game.tapIcon("heart/ani1");
+    game.tap("Rate Us");
+    game.tap("Submit");
+    game.wait(1);
+    EXPECT_FALSE(game.shows("Submit"));
+}
+
 TEST_F(Director, OrbsCountOnlyInARow) {
     start("Ranking");
     enter(STATUS_DOOM_COLLECT_LORB);

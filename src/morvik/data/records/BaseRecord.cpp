@@ -1,14 +1,16 @@
 #include "morvik/data/records/BaseRecord.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "platform/storage/RecordGroup.h"
 
 #include <cmath>
+#include <utility>
 
 namespace morvik {
 
 BaseRecord::BaseRecord(std::string_view name, std::string_view type, platform::Value defaultValue)
-    : _record(platform::RecordGroup::open(name)), _type(type), _defaultValue(std::move(defaultValue)) {}
+    : _record(platform::RecordGroup::open(name)), _name(name), _type(type), _defaultValue(std::move(defaultValue)) {}
 
 bool BaseRecord::hasRecord() const {
     return _record->data().contains(_type);
@@ -33,6 +35,16 @@ platform::Value BaseRecord::value() {
 void BaseRecord::setValue(platform::Value value) {
     _record->data()[_type] = std::move(value);
     _record->flush();
+}
+
+void BaseRecord::trySetValue(platform::Value value) {
+    try {
+        setValue(std::move(value));
+    } catch (const platform::Error& error) {
+        if (!std::exchange(_hasLoggedFailure, true)) {
+            platform::logLine("[WARNING] The", _name, "record cannot be written:", error.what());
+        }
+    }
 }
 
 double BaseRecord::number() {

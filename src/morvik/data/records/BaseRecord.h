@@ -29,6 +29,8 @@ public:
     /// reads as null. When the storage fails, the default.
     virtual platform::Value value();
     virtual void setValue(platform::Value value);
+    /// For a write that must not stop its caller, such as on a full disk. The record logs its first failure.
+    void trySetValue(platform::Value value);
 
     /// The value as a number; the default when what is stored is no finite number.
     double number();
@@ -49,8 +51,10 @@ protected:
 
 private:
     std::shared_ptr<platform::RecordGroup> _record;
+    std::string _name;
     std::string _type;
     platform::Value _defaultValue;
+    bool _hasLoggedFailure = false;
 };
 
 } // namespace morvik

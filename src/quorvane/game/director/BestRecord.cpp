@@ -2,7 +2,6 @@
 
 #include "morvik/display/GUIUtil.h"
 #include "morvik/game/planes/InterfacePlane.h"
-#include "platform/core/Log.h"
 #include "platform/kit/text/TextRenderer.h"
 #include "quorvane/game/BaseScript.h"
 #include "quorvane/sound/MainSoundManager.h"
@@ -52,23 +51,12 @@ void BestRecord::saveRecord(double gain) {
         _lastRecord = _proBestRecord.value();
         MainSoundManager::playEffect(MainSoundManager::SFX_QV_HINT);
     }
-    store(gain);
+    _proBestRecord.setValue(gain);
+    _record->trySetValue(gain);
     if (isFirst && _lastRecord > 0) {
         _script.createNewRecordEffect();
     }
     _text->setText("New Record!\n+ " + _script.getNewRecordDiff());
-}
-
-// A full disk must not stop the game. The next rise tries again.
-void BestRecord::store(double best) {
-    _proBestRecord.setValue(best);
-    try {
-        _record->setValue(best);
-    } catch (const platform::Error& error) {
-        if (!std::exchange(_hasLoggedFailure, true)) {
-            platform::logLine("[WARNING] The best record cannot be written:", error.what());
-        }
-    }
 }
 
 void BestRecord::flash() {

@@ -37,7 +37,6 @@ public:
 
 private:
     void saveRecord(double gain);
-    void store(double best);
 
     BaseScript& _script;
     std::optional<morvik::BaseRecord> _record;
@@ -46,7 +45,6 @@ private:
     std::shared_ptr<platform::TextRenderer> _text;
     double _lastRecord = 0;
     bool _flashingTxtRecord = false;
-    bool _hasLoggedFailure = false;
 };
 
 } // namespace quorvane

@@ -2,7 +2,6 @@
 
 #include "morvik/data/records/BaseRecord.h"
 #include "morvik/game/planes/InterfacePlane.h"
-#include "platform/core/Log.h"
 #include "quorvane/data/Positions.h"
 #include "quorvane/game/director/Scoreboard.h"
 #include "quorvane/game/hierachy/Court.h"
@@ -136,11 +135,7 @@ void InstructionScript::refreshButtons() {
 }
 
 void InstructionScript::finish() {
-    try {
-        RECORD().setValue(true);
-    } catch (const platform::Error& error) { // a full disk must not keep the player in here
-        platform::logLine("[WARNING] The end of the tutorial cannot be recorded:", error.what());
-    }
+    RECORD().trySetValue(true);
     exitGame();
 }
 

@@ -6,7 +6,8 @@
 
 namespace morvik {
 
-/// What is remembered of visits, prompts and ratings, and the rule that follows from it.
+/// What is remembered of visits, prompts and ratings, and the rule that follows from it. Its writes lie on the way
+/// out of a game and of a box, so none of them throws.
 class RatingRecords {
 public:
     static constexpr std::string_view RECORD_NAME = "RatingData";
@@ -19,7 +20,7 @@ public:
     /// Before any showing, the time counts from the first call.
     bool hasLastShowRatingDateWithin(double days) { return _lastShowDate.spanDays() <= days; }
 
-    void markShown() { _lastShowDate.setToday(); }
+    void markShown();
     void markCompleted(double ratio);
 
 private:
