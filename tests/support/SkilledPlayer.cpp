@@ -23,6 +23,7 @@ constexpr double GOAL_MIDDLE = 390;
 constexpr double CLOSE_ENOUGH = 20;
 /// Between the keeper's middle and a shot's, even while he leans.
 constexpr double SAFE_DISTANCE = 180;
+constexpr double DODGE_TIME = 0.4;
 constexpr double LEAP_LEAD = 0.3;
 constexpr double LEAP_HEIGHT = 125;
 
@@ -96,6 +97,12 @@ void SkilledPlayer::keepGoal() {
     const auto found = std::find_if(arrivals.begin(), arrivals.end(), [](const Arrival& a) { return !a.isHostile; });
     const Arrival* prize = found == arrivals.end() ? nullptr : &*found;
 
+    if (prize) { // there will be time to dodge what comes well after it
+        const double horizon = prize->seconds + DODGE_TIME;
+        while (arrivals.back().seconds > horizon) {
+            arrivals.pop_back();
+        }
+    }
     const double spot = safestSpot(favouriteSpot(prize), arrivals);
     const bool leaps = prize && prize->isHigh && prize->seconds < LEAP_LEAD;
     moveTo(spot, arrivals.empty() ? 1 : arrivals.front().seconds, leaps);

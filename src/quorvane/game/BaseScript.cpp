@@ -28,6 +28,7 @@
 #include "quorvane/game/hierachy/Cage.h"
 #include "quorvane/game/hierachy/Court.h"
 #include "quorvane/game/hierachy/Fighting.h"
+#include "quorvane/game/hierachy/bosses/BossGrumo.h"
 #include "quorvane/game/hierachy/collects/BaseCollectObject.h"
 #include "quorvane/game/hierachy/keeper/Keeper.h"
 
@@ -40,6 +41,12 @@ namespace {
 /// Real seconds from the screen's arrival to the start of play.
 constexpr double START_DELAY = 0.65;
 constexpr double KEEPER_LEAD = 20;
+
+template <class Boss>
+std::shared_ptr<BaseBoss> makeBoss(BaseScript& script) {
+    return platform::create<Boss>(script.timer(), script, BaseScript::PLANE_ENEMY->get(),
+                                  BaseScript::PLANE_QTREE->get());
+}
 
 } // namespace
 
@@ -95,24 +102,37 @@ void BaseScript::onCreated() {
     _scenes = std::make_unique<SceneCycle>(*this, _pacing, *_scoreboard, *_missions, *_spawner);
     _referee = std::make_unique<Referee>(*this, *_scoreboard, *_missions);
     _ending = std::make_unique<GameEnding>(*this, _pacing);
-    createStandingObjects();
+
+    _keeper = createKeeper();
+    _court = createCourt();
+    _duel = createFight();
+    _cage = createCage();
 }
 
-void BaseScript::createStandingObjects() {
-    _keeper = addGameObject(platform::create<Keeper>(timer(), *this, normalRecorder(), positions().PT_CAGE_CENTER.x + 1,
-                                                     KEEPER_Y(), PLANE_BETWEEN->get(), PLANE_ABOVE->get(),
-                                                     PLANE_QTREE->get()));
-    _court = addGameObject(platform::create<Court>(timer(), *this, PLANE_COURT->get()));
-    _duel = addGameObject(
+std::shared_ptr<Keeper> BaseScript::createKeeper() {
+    return addGameObject(platform::create<Keeper>(timer(), *this, normalRecorder(), positions().PT_CAGE_CENTER.x + 1,
+                                                  KEEPER_Y(), PLANE_BETWEEN->get(), PLANE_ABOVE->get(),
+                                                  PLANE_QTREE->get()));
+}
+
+std::shared_ptr<Court> BaseScript::createCourt() {
+    return addGameObject(platform::create<Court>(timer(), *this, PLANE_COURT->get()));
+}
+
+std::shared_ptr<Fighting> BaseScript::createFight() {
+    return addGameObject(
         platform::create<Fighting>(timer(), *this, fightRecorder(), PLANE_ABOVE->get(), PLANE_ZFIGHT->get()));
-    _cage = addGameObject(platform::create<Cage>(timer(), *this, PLANE_CAGE->get()));
+}
+
+std::shared_ptr<Cage> BaseScript::createCage() {
+    return addGameObject(platform::create<Cage>(timer(), *this, PLANE_CAGE->get()));
 }
 
 void BaseScript::init() {
     if (isInited()) {
         return;
     }
-    _hud->showCounter(HudCounter::None, 0);
+    _hud->showGain(HudCounter::None, 0);
     Script::init();
     _bestRecord->showStored();
     morvik::RecycleUtils::init();
@@ -244,7 +264,7 @@ void BaseScript::addGain(double value) {
 }
 
 void BaseScript::showGain(HudCounter counter, double delay) {
-    _hud->showCounter(counter, delay);
+    _hud->showGain(counter, delay);
 }
 
 std::string BaseScript::getGainFunc() {
@@ -316,6 +336,12 @@ void BaseScript::destroyBoss() {
     _missions->destroyBoss();
 }
 
+void BaseScript::showCounter(unsigned seconds, double delay) {
+    _hud->showCountdown(delay);
+    _scoreboard->proCountdown->reset();
+    _scoreboard->proCountdown->setCounter(0, 0, seconds);
+}
+
 void BaseScript::startCounter() {
     _scoreboard->proCountdown->start();
 }
@@ -341,6 +367,15 @@ void BaseScript::flashScreen() {
     _screenEffects->flashWhite(2, 0, 0.65);
 }
 
+void BaseScript::showMessage(std::string_view title, std::string_view line, platform::DisplayObjectPtr icon,
+                             double delay) {
+    _hud->message().show(title, line, std::move(icon), delay);
+}
+
+void BaseScript::hideMsg() {
+    _hud->message().hide();
+}
+
 void BaseScript::createGainStarEffect(const morvik::ICoordination& position) {
     _effects->gainStar({position.x(), position.y()});
 }
@@ -351,6 +386,10 @@ void BaseScript::createBlockEffect(const morvik::ICoordination& position) {
 
 void BaseScript::createNextPaceAura(bool isFirst) {
     _effects->nextPaceAura(isFirst);
+}
+
+void BaseScript::createImageAroundPlayer(platform::TexturePtr texture, bool isInvert) {
+    _effects->createImageAroundPlayer(std::move(texture), isInvert);
 }
 
 void BaseScript::createKeeperMoveEffect() {
@@ -393,6 +432,24 @@ Zenthra* BaseScript::createZenthra(ShotType type, const Throw& how) {
 
 BossZenthra* BaseScript::createBossZenthra(ShotType type, bool isCollidePlayer, const Throw& how) {
     return _launcher->createBossZenthra(type, isCollidePlayer, how);
+}
+
+// Bosses
+
+void BaseScript::createBossGrumo() {
+    _missions->createBoss(makeBoss<BossGrumo>(*this));
+}
+
+void BaseScript::createBossVexil() {
+    _missions->createBoss(makeBoss<BossVexil>(*this));
+}
+
+void BaseScript::createBossOblivar() {
+    _missions->createBoss(makeBoss<BossOblivar>(*this));
+}
+
+void BaseScript::createBossZarnok() {
+    _missions->createBoss(makeBoss<BossZarnok>(*this));
 }
 
 } // namespace quorvane

@@ -3,6 +3,7 @@
 #include "morvik/game/Script.h"
 #include "platform/core/Global.h"
 #include "platform/display/texture/Texture.h"
+#include "platform/display/tree/DisplayObject.h"
 #include "quorvane/desk/fonts/Fonts.h"
 #include "quorvane/game/director/Pacing.h"
 #include "quorvane/game/director/Throw.h"
@@ -144,6 +145,8 @@ public:
     void failDefence(morvik::IGameObject& object);
     /// Completes the mission. Does nothing without a boss.
     void destroyBoss();
+    /// Reveals the countdown after a delay, set to these seconds but not yet running.
+    void showCounter(unsigned seconds, double delay = 0);
     void startCounter();
     void stopCounter();
     void onTimeIsUp();
@@ -155,9 +158,12 @@ public:
     /// Does nothing during another shake. Damage ends a game that has conceded too many goals.
     void shakeScreen(bool isDamage, double maxVerticalForce = 2, bool withFlash = true);
     void flashScreen();
+    void showMessage(std::string_view title, std::string_view line, platform::DisplayObjectPtr icon, double delay = 0);
+    void hideMsg();
     void createGainStarEffect(const morvik::ICoordination& position);
     void createBlockEffect(const morvik::ICoordination& position);
     void createNextPaceAura(bool isFirst = false);
+    void createImageAroundPlayer(platform::TexturePtr texture, bool isInvert = false);
     void createKeeperMoveEffect();
     void createNewRecordEffect();
     void createComboEffect();
@@ -171,6 +177,13 @@ public:
     Heal* createHeal(const Throw& how = {});
     Zenthra* createZenthra(ShotType type, const Throw& how = {});
     BossZenthra* createBossZenthra(ShotType type, bool isCollidePlayer, const Throw& how = {});
+
+    // Each of these becomes the present boss.
+
+    void createBossGrumo();
+    void createBossVexil();
+    void createBossOblivar();
+    void createBossZarnok();
 
     // The hooks of the modes.
 
@@ -213,7 +226,10 @@ protected:
     std::unique_ptr<BestRecord> _bestRecord;
 
 private:
-    void createStandingObjects();
+    std::shared_ptr<Keeper> createKeeper();
+    std::shared_ptr<Court> createCourt();
+    std::shared_ptr<Fighting> createFight();
+    std::shared_ptr<Cage> createCage();
     void updateTimers();
 
     std::string _storageRecordName;

@@ -1,5 +1,7 @@
+#include "morvik/display/screens/game/IGameScreen.h"
 #include "morvik/game/timers/ITimer.h"
 #include "morvik/services/tracking/FacebookAnalytics.h"
+#include "platform/kit/screen/Screen.h"
 #include "quorvane/game/GameFixture.h"
 #include "quorvane/game/hierachy/Fighting.h"
 #include "quorvane/game/hierachy/bosses/BaseBoss.h"
@@ -127,6 +129,22 @@ TEST_F(Director, ADuelChargesOnlyOnAlternatingTapsAndASecondOneStartsAfresh) {
         ASSERT_TRUE(player.playUntil([this] { return !script().bossGrumo(); }, 20));
         game.wait(2);
     }
+}
+
+TEST_F(Director, LeavingInTheMiddleOfADuelLeavesNoSoundAndNoShakeBehind) {
+    start("Ranking");
+    enter(STATUS_DOOM_ZENTHRA_FIGHT);
+    awaitBoss();
+    script().duel().startFighting();
+    const platform::DisplayObject& screen = script().screen().asScreen();
+    ASSERT_TRUE(game.waitUntil([&screen] { return screen.pivotY() > 1; }, 1));
+    script().pasueHandler();
+    game.wait(1);
+    game.tap("Exit");
+    game.waitForScreen("ModeScreen");
+    game.wait(6);
+    EXPECT_THAT(game.host().audio().playingNames(), testing::IsEmpty());
+    EXPECT_EQ(screen.pivotY(), 0);
 }
 
 TEST_F(Director, TheDayModeForgivesGoalsEverySecondDayAndRaisesTheKeeperEverySixth) {

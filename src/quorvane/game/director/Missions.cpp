@@ -15,7 +15,7 @@
 #include "quorvane/game/director/hud/Hud.h"
 #include "quorvane/game/hierachy/Court.h"
 #include "quorvane/game/hierachy/Fighting.h"
-#include "quorvane/game/hierachy/bosses/BossGrumo.h"
+#include "quorvane/game/hierachy/bosses/BaseBoss.h"
 #include "quorvane/game/hierachy/keeper/Keeper.h"
 #include "quorvane/sound/MainSoundManager.h"
 
@@ -82,24 +82,24 @@ void Missions::start(CourtStatus status) {
     switch (status) {
     case CourtStatus::STATUS_DOOM_COLLECT_LORB:
         brief({"Combo 12 Balls :", art.collect_texture_lumorb_ani1, HudCounter::Orbs, BaseScript::DURATION_LORB});
-        showBoss<BossOblivar>();
+        showBoss(&BaseScript::createBossOblivar);
         break;
     case CourtStatus::STATUS_DOOM_COLLECT_SOLLUM:
         brief(
             {"Collect 8 Sollum :", art.collect_texture_sollum_ani1, HudCounter::Spheres, BaseScript::DURATION_SOLLUM});
-        showBoss<BossZarnok>();
+        showBoss(&BaseScript::createBossZarnok);
         break;
     case CourtStatus::STATUS_DOOM_ZENTHRA_FIGHT:
         brief({"Charge Up Your Attack!", nullptr, HudCounter::Charge, BaseScript::DURATION_FIGHT});
         _input.feedDuel();
         _script.keeper().hideArrow();
         platform::Tween::delayedCall(_script, BACK_TO_CENTER_DELAY, [this] { _script.keeper().backToCenter(); });
-        showBoss<BossVexil>();
+        showBoss(&BaseScript::createBossVexil);
         break;
     case CourtStatus::STATUS_DOOM_ZENTHRA_ADVOID:
         brief(
             {"Attack Enemy with : ", art.collect_texture_sollum_ani1, HudCounter::BossHp, BaseScript::DURATION_ADVOID});
-        showBoss<BossGrumo>();
+        showBoss(&BaseScript::createBossGrumo);
         break;
     default:
         throw platform::Error();
@@ -108,19 +108,15 @@ void Missions::start(CourtStatus status) {
 
 void Missions::brief(const Briefing& briefing) {
     const auto icon = briefing.icon ? morvik::GUIUtil::createIcon(briefing.icon, BRIEFING_ICON_SCALE) : nullptr;
-    _hud.message().show("MISSION", briefing.line, icon, BRIEFING_DELAY);
-    _hud.showCountdown(ARRIVAL_DELAY);
-    _scoreboard.proCountdown->reset();
-    _scoreboard.proCountdown->setCounter(0, 0, briefing.seconds);
+    _script.showMessage("MISSION", briefing.line, icon, BRIEFING_DELAY);
+    _script.showCounter(briefing.seconds, ARRIVAL_DELAY);
     _script.showGain(briefing.counter, MISSION_COUNTER_DELAY);
 }
 
-template <class Boss>
-void Missions::showBoss() {
-    platform::Tween::delayedCall(_script, ARRIVAL_DELAY, [this] {
+void Missions::showBoss(void (BaseScript::*factory)()) {
+    platform::Tween::delayedCall(_script, ARRIVAL_DELAY, [this, factory] {
         flashBoss();
-        createBoss(platform::create<Boss>(_script.timer(), _script, BaseScript::PLANE_ENEMY->get(),
-                                          BaseScript::PLANE_QTREE->get()));
+        (_script.*factory)();
     });
 }
 
@@ -233,7 +229,7 @@ void Missions::hideBoss(BaseBoss& boss, bool withFlash) {
 }
 
 void Missions::onTimeIsUp() {
-    _hud.message().show("Time is Up!", "", nullptr);
+    _script.showMessage("Time is Up!", "", nullptr);
     _pacing.windDown(Pacing::NEVER);
     platform::Tween::delayedCall(_script, TIME_UP_DELAY, [this] { _script.showGameFailure(); });
 }

@@ -42,6 +42,8 @@ public:
     void missOrb();
     void catchSphere();
 
+    /// Makes it the present boss, and sets the stage for its mission.
+    void createBoss(const std::shared_ptr<BaseBoss>& boss);
     void destroyBoss();
     void onTimeIsUp();
 
@@ -54,10 +56,8 @@ private:
     };
 
     void brief(const Briefing& briefing);
-    template <class Boss>
-    void showBoss();
+    void showBoss(void (BaseScript::*factory)());
     void flashBoss();
-    void createBoss(const std::shared_ptr<BaseBoss>& boss);
     void hideBoss(BaseBoss& boss, bool withFlash);
 
     BaseScript& _script;

@@ -149,7 +149,7 @@ platform::TextRenderer& Hud::counterText(HudCounter counter) const {
     return *_counterTexts.at(static_cast<std::size_t>(counter));
 }
 
-void Hud::showCounter(HudCounter counter, double delay) {
+void Hud::showGain(HudCounter counter, double delay) {
     if (counter != HudCounter::None && counterText(counter).isVisible()) {
         return;
     }

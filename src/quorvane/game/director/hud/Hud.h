@@ -36,7 +36,7 @@ public:
     MessageBanner& message() { return _message; }
 
     /// Hides the other counters at once, and reveals this one after the delay, unless it shows already.
-    void showCounter(HudCounter counter, double delay);
+    void showGain(HudCounter counter, double delay);
     void showCountdown(double delay) { _topBar.reveal(*_countdownText, delay); }
     /// Hides what belongs to a single scene.
     void clearScene();
