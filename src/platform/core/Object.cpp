@@ -31,6 +31,12 @@ Property Object::requireProperty(std::string_view name) {
     return found;
 }
 
+std::shared_ptr<Object> Object::share(Object* object) {
+    std::shared_ptr<Object> owner(object, &Object::release);
+    object->onCreated();
+    return owner;
+}
+
 void Object::release(Object* object) {
     std::unique_ptr<Object> owned(object);
     if (object->_isAlive) {

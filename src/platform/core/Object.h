@@ -34,6 +34,8 @@ private:
     friend std::shared_ptr<T> create(Args&&... args);
     friend class Lifeline;
 
+    /// Takes a new object over, and runs its second step.
+    static std::shared_ptr<Object> share(Object* object);
     static void release(Object* object);
 
     mutable std::shared_ptr<bool> _isAlive; // made for the first lifeline
@@ -53,10 +55,8 @@ public:
 /// Makes a shared object, in two steps. Use it in place of `std::make_shared` for every `Object`.
 template <class T, class... Args>
 std::shared_ptr<T> create(Args&&... args) {
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-    std::shared_ptr<T> object(owned.release(), &Object::release);
-    static_cast<Object&>(*object).onCreated();
-    return object;
+    T* object = std::make_unique<T>(std::forward<Args>(args)...).release();
+    return std::shared_ptr<T>(Object::share(object), object);
 }
 
 /// Another owner for an object that `create` made and that still has one; none for none.
