@@ -1,7 +1,6 @@
 #pragma once
 
 #include "morvik/game/properties/binders/IBinded.h"
-#include "platform/core/Ref.h"
 #include "platform/display/tree/DisplayObject.h"
 
 #include <functional>
