@@ -168,9 +168,7 @@ platform::Rectangle GUIDesigner::getRect(const RegionNames& names, const Resize&
 
 platform::DisplayObject& GUIDesigner::getRect(const RegionNames& names, const Resize& resize,
                                               platform::DisplayObject& target) const {
-    const platform::Rectangle rect = withResize(cutToWhole(span(names)), resize);
-    target.setPosition(rect.x, rect.y);
-    target.setSize(rect.width, rect.height);
+    target.setRect(withResize(cutToWhole(span(names)), resize));
     return target;
 }
 

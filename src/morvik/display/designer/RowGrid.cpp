@@ -18,11 +18,6 @@ LayoutRow spacedRow(double height, double leftPadding, double gap, const std::ve
     return row;
 }
 
-void stretchOver(platform::DisplayObject& object, const platform::Rectangle& rect) {
-    object.setPosition(rect.x, rect.y);
-    object.setSize(rect.width, rect.height);
-}
-
 } // namespace
 
 RowGrid RowGrid::buildStructure(const std::vector<LayoutRow>& rows, bool isVerticalCenter, double topPadding,
@@ -123,7 +118,7 @@ platform::DisplayObject& RowGrid::setSizeTo(const RegionNames& slotNames, platfo
 
 platform::DisplayObject& RowGrid::setRectTo(const RegionNames& slotNames, platform::DisplayObject& object,
                                             const Insets& padding) {
-    stretchOver(object, getRect(slotNames, padding));
+    object.setRect(getRect(slotNames, padding));
     return object;
 }
 
@@ -151,7 +146,7 @@ platform::DisplayObjectPtr RowGrid::createBackground(const Insets& padding,
     if (!displayObject) {
         displayObject = (*ThemeSettings::createGUIBackgroundFunc)();
     }
-    stretchOver(*displayObject, padding.shrink({0, 0, _width, _height}));
+    displayObject->setRect(padding.shrink({0, 0, _width, _height}));
     return displayObject;
 }
 

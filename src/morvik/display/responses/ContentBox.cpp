@@ -1,11 +1,13 @@
 #include "morvik/display/responses/ContentBox.h"
 
+#include "morvik/display/Unset.h"
+
 namespace morvik {
 namespace {
 
 double declaredLength(double given, double own, const std::string& side) {
     const double length = platform::givenOr(given, own);
-    if (platform::givenOr(length, 0) == 0) {
+    if (isUnset(length)) {
         throw platform::Error("[WARNING] Need declare content " + side);
     }
     return length;

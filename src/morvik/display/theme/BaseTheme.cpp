@@ -1,6 +1,7 @@
 #include "morvik/display/theme/BaseTheme.h"
 
 #include "morvik/display/IDisplayAnimation.h"
+#include "morvik/display/Unset.h"
 #include "morvik/display/components/images/StickyIcon.h"
 #include "platform/display/tree/SlicedImage.h"
 #include "platform/kit/core/SkinnedControl.h"

@@ -4,7 +4,7 @@
 #include "morvik/display/theme/StyleNameProperties.h"
 #include "morvik/display/theme/ThemeSettings.h"
 #include "morvik/display/theme/ThemeTextures.h"
-#include "platform/kit/core/Alignment.h"
+#include "platform/kit/core/Insets.h"
 #include "platform/kit/core/Theme.h"
 
 #include <map>
@@ -72,8 +72,6 @@ protected:
     static double scaled(double length) { return length * SCALE; }
     /// Paddings at the theme's scale.
     static platform::Insets scaledPadding(double vertical, double horizontal);
-    /// 0 and not-a-number mean that the control's maker has set nothing.
-    static double unsetOr(double value, double fallback) { return platform::givenOr(value, 0) != 0 ? value : fallback; }
     static void padWhereUnset(platform::SkinnedControl& control, const platform::Insets& padding);
     // Skins at the theme's scale; sizes are given unscaled.
     static std::shared_ptr<platform::SlicedImage> slicedSkin(const platform::SlicedTexture& slices);

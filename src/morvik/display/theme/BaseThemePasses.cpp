@@ -7,7 +7,8 @@
 #include "platform/display/input/InputEvents.h"
 #include "platform/kit/layout/LayoutGroup.h"
 #include "platform/kit/layout/LinearLayout.h"
-#include "platform/kit/list/GroupedList.h"
+#include "platform/kit/list/HeaderOrFooterRenderer.h"
+#include "platform/kit/list/ListBase.h"
 #include "platform/kit/scroll/ScrollContainer.h"
 
 #include <optional>

@@ -97,9 +97,7 @@ platform::Rectangle FrameParser::getRect(std::string_view name) const {
 }
 
 bool FrameParser::setColliderRect(std::string_view name, platform::DisplayObject& displayObject) const {
-    const platform::Rectangle rectangle = getRect(name);
-    displayObject.setPosition(rectangle.x, rectangle.y);
-    displayObject.setSize(rectangle.width, rectangle.height);
+    displayObject.setRect(getRect(name));
     return true;
 }
 

@@ -90,6 +90,11 @@ void DisplayObject::setSize(double width, double height) {
     setHeight(height);
 }
 
+void DisplayObject::setRect(const Rectangle& rect) {
+    setPosition(rect.x, rect.y);
+    setSize(rect.width, rect.height);
+}
+
 Matrix DisplayObject::transformTo(const DisplayObject* space) const {
     Matrix matrix;
     const DisplayObject* object = this;

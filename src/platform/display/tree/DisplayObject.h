@@ -62,6 +62,8 @@ public:
     virtual void setWidth(double width);
     virtual void setHeight(double height);
     void setSize(double width, double height);
+    /// The position and the size at once.
+    void setRect(const Rectangle& rect);
 
     /// From the own space to the parent's.
     Matrix transform() const;

@@ -16,28 +16,22 @@ public:
     const std::string& label() const { return _label; }
     void setLabel(std::string_view label) { change(_label, std::string(label)); }
     /// Shown in place of the label while disabled.
-    const std::optional<std::string>& disabledLabel() const { return _disabledLabel; }
     void setDisabledLabel(std::optional<std::string> label) { change(_disabledLabel, std::move(label)); }
     /// Without a label renderer no label is shown in any state.
-    bool hasLabelTextRenderer() const { return _hasLabelRenderer; }
     void setHasLabelTextRenderer(bool has) { change(_hasLabelRenderer, has); }
     /// None before the first draw.
     TextRenderer* labelTextRenderer() const { return _labelRenderer.get(); }
     void setLabelFactory(TextRenderer::Factory factory);
-    bool truncatesLabel() const { return _truncatesLabel; }
     void setTruncatesLabel(bool truncates) { change(_truncatesLabel, truncates); }
     void setWrapsLabel(bool wraps) { change(_wrapsLabel, wraps); }
 
-    const DisplayObjectPtr& defaultSkin() const { return backgroundSkin(); }
     void setDefaultSkin(DisplayObjectPtr skin) { setBackgroundSkin(std::move(skin)); }
 
     const DisplayObjectPtr& defaultIcon() const { return _icons.given.defaultValue; }
     void setDefaultIcon(DisplayObjectPtr icon) { change(_icons.given.defaultValue, std::move(icon)); }
-    const DisplayObjectPtr& defaultSelectedIcon() const { return _icons.given.defaultSelectedValue; }
     void setDefaultSelectedIcon(DisplayObjectPtr icon) { change(_icons.given.defaultSelectedValue, std::move(icon)); }
     const DisplayObjectPtr& icon(ControlState state, bool isSelected = false) const;
     void setIcon(ControlState state, bool isSelected, DisplayObjectPtr icon);
-    const std::optional<SkinSelector>& iconSelector() const { return _icons.selector(); }
     void setIconSelector(std::optional<SkinSelector> selector);
     /// The icon shown, as of the last draw.
     DisplayObject* currentIcon() const { return _icon.get(); }
@@ -55,7 +49,6 @@ public:
 
     // Offsets move a part after it has been placed.
     Point labelOffset() const { return _labelOffset; }
-    void setLabelOffsetX(double offset) { change(_labelOffset.x, offset); }
     void setLabelOffsetY(double offset) { change(_labelOffset.y, offset); }
     Point iconOffset() const { return _iconOffset; }
     void setIconOffsetX(double offset) { change(_iconOffset.x, offset); }

@@ -20,7 +20,6 @@ public:
     void setButtons(std::vector<ButtonDescription> descriptions);
     /// As of the last draw.
     const std::vector<std::shared_ptr<Button>>& buttons() const { return _buttons; }
-    const std::string& buttonStyleName() const { return _buttonStyleName; }
     void setButtonStyleName(std::string_view name);
 
     Direction direction() const { return _direction; }

@@ -12,25 +12,6 @@ enum class VerticalAlign { Top, Middle, Bottom, Justify };
 enum class Direction { Horizontal, Vertical };
 enum class Side { Top, Right, Bottom, Left };
 
-struct Insets {
-    double top = 0;
-    double right = 0;
-    double bottom = 0;
-    double left = 0;
-
-    static constexpr Insets all(double inset) { return {inset, inset, inset, inset}; }
-
-    constexpr double horizontal() const { return left + right; }
-    constexpr double vertical() const { return top + bottom; }
-    constexpr Size around(Size size) const { return {size.width + horizontal(), size.height + vertical()}; }
-    /// Insets that do not fit leave a negative size, so that centred content stays centred.
-    constexpr Rectangle inside(Size size) const {
-        return {left, top, size.width - horizontal(), size.height - vertical()};
-    }
-
-    friend constexpr bool operator==(const Insets&, const Insets&) = default;
-};
-
 /// The share of the spare room that lies before aligned content.
 constexpr double shareBefore(HorizontalAlign align) {
     return align == HorizontalAlign::Center ? 0.5 : align == HorizontalAlign::Right ? 1 : 0;

@@ -2,6 +2,8 @@
 
 #include "platform/display/tree/Container.h"
 #include "platform/kit/core/Alignment.h"
+#include "platform/kit/core/Insets.h"
+#include "platform/kit/core/Placement.h"
 #include "platform/kit/core/StyleProvider.h"
 
 namespace platform {
@@ -52,8 +54,6 @@ public:
     void setMaxHeight(double height) { change(_maximum.height, height); }
 
     /// A smaller control takes touches in an area of this size around its middle.
-    double minTouchWidth() const { return _minimumTouch.width; }
-    double minTouchHeight() const { return _minimumTouch.height; }
     void setMinTouchSize(double width, double height) { _minimumTouch = {width, height}; }
 
     // For layouts.
@@ -127,14 +127,5 @@ private:
 };
 
 using ControlPtr = std::shared_ptr<Control>;
-
-/// The room that any display object asks for in its parent. A control is validated first.
-Size measureObject(DisplayObject& object);
-/// Moves any display object so that its top left corner is at a point, whatever its scale.
-void placeObject(DisplayObject& object, double x, double y);
-/// Gives any display object a size, but not on a side that is not a number; a control keeps an explicit size.
-void allotObject(DisplayObject& object, double width, double height);
-/// Allots an area to any display object and places it there.
-void fitObject(DisplayObject& object, const Rectangle& area);
 
 } // namespace platform

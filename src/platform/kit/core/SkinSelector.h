@@ -5,7 +5,6 @@
 #include "platform/display/tree/DisplayObject.h"
 #include "platform/kit/core/StateMap.h"
 
-#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -44,21 +43,6 @@ public:
 
     /// None when the state has no texture.
     DisplayObjectPtr makeSkin(ControlState state, bool isSelected) const;
-};
-
-/// The display objects for the states of a control: made by a selector where there is one, else given ready-made.
-class StateObjects {
-public:
-    StateMap<DisplayObjectPtr> given;
-
-    const std::optional<SkinSelector>& selector() const { return _selector; }
-    void setSelector(std::optional<SkinSelector> selector);
-
-    DisplayObjectPtr resolve(ControlState state, bool isSelected);
-
-private:
-    std::optional<SkinSelector> _selector;
-    StateMap<DisplayObjectPtr> _made;
 };
 
 } // namespace platform

@@ -2,7 +2,7 @@
 
 #include "platform/kit/core/ChildSlot.h"
 #include "platform/kit/core/Control.h"
-#include "platform/kit/core/SkinSelector.h"
+#include "platform/kit/core/StateObjects.h"
 
 namespace platform {
 
@@ -24,7 +24,6 @@ public:
     const DisplayObjectPtr& skin(ControlState state, bool isSelected = false) const;
     void setSkin(ControlState state, bool isSelected, DisplayObjectPtr skin);
     /// A selector beats the skins that were given ready-made.
-    const std::optional<SkinSelector>& skinSelector() const { return _skins.selector(); }
     void setSkinSelector(std::optional<SkinSelector> selector);
     /// The skin shown, as of the last draw.
     DisplayObject* currentSkin() const { return _skin.get(); }

@@ -4,7 +4,7 @@
 #include "platform/kit/core/Control.h"
 #include "platform/kit/edit/TextBuffer.h"
 #include "platform/kit/edit/TextView.h"
-#include "platform/kit/text/TextFormats.h"
+#include "platform/kit/text/TextStyled.h"
 
 #include <functional>
 

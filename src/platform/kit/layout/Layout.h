@@ -2,6 +2,7 @@
 
 #include "platform/display/tree/DisplayObject.h"
 #include "platform/kit/core/Alignment.h"
+#include "platform/kit/core/Insets.h"
 
 #include <span>
 

@@ -13,9 +13,7 @@ public:
     Paging paging() const { return _paging; }
     void setPaging(Paging paging) { change(_paging, paging); }
     /// Where a smaller item lies in its tile; centred at first.
-    HorizontalAlign tileHorizontalAlign() const { return _tileHorizontalAlign; }
     void setTileHorizontalAlign(HorizontalAlign align) { change(_tileHorizontalAlign, align); }
-    VerticalAlign tileVerticalAlign() const { return _tileVerticalAlign; }
     void setTileVerticalAlign(VerticalAlign align) { change(_tileVerticalAlign, align); }
 
     Size layOut(std::span<const DisplayObjectPtr> items, Size viewport) override;

@@ -1,39 +1,12 @@
 #include "platform/kit/list/GroupedList.h"
 
+#include "platform/kit/list/HeaderOrFooterRenderer.h"
+
 namespace platform {
 
-HeaderOrFooterRenderer::HeaderOrFooterRenderer(Value data) : _data(std::move(data)) {
-    setTouchable(false);
-    setHorizontalAlign(HorizontalAlign::Left);
-    setLabel(defaultItemLabel(_data));
-}
-
-void HeaderOrFooterRenderer::commit() {
-    if (const ImageSource source = contentSourceFunction ? contentSourceFunction(_data) : ImageSource();
-        source && !defaultIcon()) {
-        const auto loader = contentLoaderFactory ? contentLoaderFactory() : create<ImageLoader>();
-        loader->setSource(source);
-        setDefaultIcon(loader);
-    }
-    Button::commit();
-}
-
 void GroupedList::setDataProvider(std::shared_ptr<HierarchicalCollection> data) {
-    if (data == _data) {
-        return;
-    }
-    if (_data) {
-        _data->removeEventListenersOf(*this);
-    }
-    _data = std::move(data);
-    if (_data) {
-        _data->addEventListener(Event::CHANGE, this, &GroupedList::handleDataChange);
-        _data->addEventListener(ListCollection::UPDATE_ITEM, this, [this](Event& event) {
-            invalidateRows(
-                [group = event.data().toNumber()](const ItemRenderer& row) { return row.groupIndex() == group; });
-        });
-    }
-    handleDataChange();
+    const auto former = std::exchange(_data, std::move(data));
+    switchCollection(former.get(), _data.get());
 }
 
 void GroupedList::setHeaderRendererStyleName(std::string_view name) {
@@ -51,6 +24,10 @@ void GroupedList::setFooterRendererStyleName(std::string_view name) {
 void GroupedList::handleDataChange() {
     invalidateData();
     select({});
+}
+
+void GroupedList::handleItemUpdate(Event& event) {
+    invalidateRows([group = event.data().toNumber()](const ItemRenderer& row) { return row.groupIndex() == group; });
 }
 
 const Value* GroupedList::itemAt(Place place) const {

@@ -5,26 +5,7 @@
 
 namespace platform {
 
-/// The header or the footer of a group: a text, or a picture for an entry that `contentSourceFunction` gives one.
-class HeaderOrFooterRenderer : public Button {
-public:
-    static inline Global<StyleProvider<HeaderOrFooterRenderer>> globalStyleProvider;
-
-    explicit HeaderOrFooterRenderer(Value data = {});
-
-    const Value& data() const { return _data; }
-
-    ItemRenderer::Reader<ImageSource> contentSourceFunction;
-    ImageLoader::Factory contentLoaderFactory;
-
-protected:
-    const StyleProviderBase* defaultStyleProvider() const override { return &*globalStyleProvider; }
-    void commit() override;
-
-private:
-    Value _data;
-};
-
+/// Rows in groups, each of which may have a header and a footer.
 class GroupedList : public ListBase {
 public:
     static inline Global<StyleProvider<GroupedList>> globalStyleProvider;
@@ -36,9 +17,7 @@ public:
     /// Another collection clears the selection.
     void setDataProvider(std::shared_ptr<HierarchicalCollection> data);
 
-    const std::string& headerRendererStyleName() const { return _headerStyleName; }
     void setHeaderRendererStyleName(std::string_view name);
-    const std::string& footerRendererStyleName() const { return _footerStyleName; }
     void setFooterRendererStyleName(std::string_view name);
 
     /// Both are -1 for none.
@@ -50,11 +29,12 @@ protected:
     const StyleProviderBase* defaultStyleProvider() const override { return &*globalStyleProvider; }
     const Value* itemAt(Place place) const override;
     void buildRows() override;
+    void handleDataChange() override;
+    void handleItemUpdate(Event& event) override;
     std::shared_ptr<ItemRenderer> createDefaultRenderer() const override { return create<GroupedListItemRenderer>(); }
 
 private:
     void addCaption(const Value& data, std::string_view styleName);
-    void handleDataChange();
 
     std::shared_ptr<HierarchicalCollection> _data;
     std::vector<DisplayObjectPtr> _captions;

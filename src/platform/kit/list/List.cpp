@@ -3,19 +3,8 @@
 namespace platform {
 
 void List::setDataProvider(std::shared_ptr<ListCollection> data) {
-    if (data == _data) {
-        return;
-    }
-    if (_data) {
-        _data->removeEventListenersOf(*this);
-    }
-    _data = std::move(data);
-    if (_data) {
-        _data->addEventListener(Event::CHANGE, this, &List::handleDataChange);
-        _data->addEventListener(ListCollection::UPDATE_ITEM, this, &List::handleItemUpdate);
-    }
-    invalidateData();
-    select({});
+    const auto former = std::exchange(_data, std::move(data));
+    switchCollection(former.get(), _data.get());
 }
 
 const Value* List::itemAt(Place place) const {

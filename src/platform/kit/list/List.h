@@ -5,6 +5,7 @@
 
 namespace platform {
 
+/// A row for each item of a collection.
 class List : public ListBase {
 public:
     static inline Global<StyleProvider<List>> globalStyleProvider;
@@ -21,12 +22,11 @@ protected:
     const StyleProviderBase* defaultStyleProvider() const override { return &*globalStyleProvider; }
     const Value* itemAt(Place place) const override;
     void buildRows() override;
+    void handleDataChange() override;
+    void handleItemUpdate(Event& event) override;
     std::shared_ptr<ItemRenderer> createDefaultRenderer() const override { return create<ListItemRenderer>(); }
 
 private:
-    void handleDataChange();
-    void handleItemUpdate(Event& event);
-
     std::shared_ptr<ListCollection> _data;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/kit/layout/LayoutGroup.h"
 #include "platform/kit/layout/LinearLayout.h"
+#include "platform/kit/list/ListCollection.h"
 
 namespace platform {
 
@@ -33,6 +34,21 @@ void ListBase::addItemRendererSetup(RendererSetup setup) {
 void ListBase::invalidateData() {
     _isDataInvalid = true;
     invalidate();
+}
+
+void ListBase::switchCollection(EventDispatcher* former, EventDispatcher* next) {
+    if (former == next) {
+        return;
+    }
+    if (former) {
+        former->removeEventListenersOf(*this);
+    }
+    if (next) {
+        next->addEventListener(Event::CHANGE, this, &ListBase::handleDataChange);
+        next->addEventListener(ListCollection::UPDATE_ITEM, this, &ListBase::handleItemUpdate);
+    }
+    invalidateData();
+    select({});
 }
 
 void ListBase::invalidateRows(const std::function<bool(const ItemRenderer&)>& matches) {

@@ -50,6 +50,11 @@ protected:
     virtual void buildRows() = 0;
     virtual std::shared_ptr<ItemRenderer> createDefaultRenderer() const = 0;
 
+    /// Moves the two handlers below from one collection, or none, to another, and clears the selection.
+    void switchCollection(EventDispatcher* former, EventDispatcher* next);
+    virtual void handleDataChange() = 0;
+    virtual void handleItemUpdate(Event& event) = 0;
+
     void addRow(Place place);
     void invalidateRows(const std::function<bool(const ItemRenderer&)>& matches);
     Place selection() const { return _selection; }

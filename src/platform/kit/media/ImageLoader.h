@@ -42,7 +42,6 @@ public:
     bool maintainAspectRatio() const { return _keepsRatio; }
     void setMaintainAspectRatio(bool keeps) { change(_keepsRatio, keeps); }
     /// Puts the picture on whole points of the loader.
-    bool snapToPixels() const { return _snaps; }
     void setSnapToPixels(bool snaps) { change(_snaps, snaps); }
     Smoothing smoothing() const { return _smoothing; }
     void setSmoothing(Smoothing smoothing) { change(_smoothing, smoothing); }

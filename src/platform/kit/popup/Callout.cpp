@@ -1,6 +1,5 @@
 #include "platform/kit/popup/Callout.h"
 
-#include "platform/display/tree/Quad.h"
 #include "platform/display/tree/Stage.h"
 #include "platform/kit/popup/PopUpManager.h"
 
@@ -15,12 +14,6 @@ double centredWithin(double middle, double length, double low, double high) {
     return std::max(low, std::min(middle - length / 2, high - length));
 }
 
-DisplayObjectPtr makeClearOverlay() {
-    const auto overlay = create<Quad>(1, 1);
-    overlay->setAlpha(0);
-    return overlay;
-}
-
 } // namespace
 
 std::shared_ptr<Callout> Callout::show(DisplayObjectPtr content, DisplayObject& origin, Side side, bool isModal) {
@@ -28,7 +21,7 @@ std::shared_ptr<Callout> Callout::show(DisplayObjectPtr content, DisplayObject& 
     callout->_content.show(std::move(content));
     callout->_origin = &origin;
     callout->_side = side;
-    PopUpManager::addPopUp(callout, isModal, false, makeClearOverlay);
+    PopUpManager::addPopUp(callout, isModal, false, PopUpManager::makeClearOverlay);
     return callout;
 }
 

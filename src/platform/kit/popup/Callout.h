@@ -22,8 +22,6 @@ public:
     const DisplayObjectPtr& content() const { return _content.object(); }
 
     /// The arrow that sticks out of a side of the callout, and its distance from that side.
-    const DisplayObjectPtr& arrowSkin(Side side) const { return _arrows[static_cast<std::size_t>(side)].skin; }
-    double arrowGap(Side side) const { return _arrows[static_cast<std::size_t>(side)].gap; }
     void setArrow(Side side, DisplayObjectPtr skin, double gap);
 
     /// Does nothing when it is closed already.

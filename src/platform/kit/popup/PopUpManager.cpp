@@ -15,8 +15,7 @@ Global<std::shared_ptr<PopUpManager>> currentManager;
 DisplayObjectPtr makeOverlay(const DisplayObjectFactory& factory) {
     DisplayObjectPtr overlay = factory ? factory() : nullptr;
     if (!overlay) {
-        overlay = create<Quad>(1, 1);
-        overlay->setAlpha(0);
+        overlay = PopUpManager::makeClearOverlay();
     }
     overlay->setTouchable(true);
     return overlay;
@@ -30,6 +29,12 @@ PopUpManager& PopUpManager::instance() {
         manager = create<PopUpManager>();
     }
     return *manager;
+}
+
+DisplayObjectPtr PopUpManager::makeClearOverlay() {
+    const auto overlay = create<Quad>(1, 1);
+    overlay->setAlpha(0);
+    return overlay;
 }
 
 void PopUpManager::addPopUp(DisplayObjectPtr popUp, bool isModal, bool isCentered,

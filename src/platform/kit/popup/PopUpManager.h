@@ -16,6 +16,8 @@ class PopUpManager : public virtual Object {
 public:
     /// Makes the overlays for which no factory is given; without it they are invisible.
     static inline Global<DisplayObjectFactory> overlayFactory;
+    /// An overlay that takes the touches and shows nothing.
+    static DisplayObjectPtr makeClearOverlay();
 
     /// Adding a pop-up again brings it to the top, with the new options. A centred control stays centred.
     static void addPopUp(DisplayObjectPtr popUp, bool isModal = true, bool isCentered = true,

@@ -47,23 +47,12 @@ void PageIndicator::commit() {
 }
 
 Size PageIndicator::measureContent() {
-    Size total{_symbols.empty() ? 0 : -_gap, 0};
-    for (const DisplayObjectPtr& symbol : _symbols) {
-        const Size size = measureObject(*symbol);
-        total = {total.width + _gap + size.width, std::max(total.height, size.height)};
-    }
-    return total;
+    return measureRow(_symbols, _gap);
 }
 
 void PageIndicator::arrange() {
     SkinnedControl::arrange();
-    const Point middle = contentArea().center();
-    double x = middle.x - measureContent().width / 2;
-    for (const DisplayObjectPtr& symbol : _symbols) {
-        const Size size = measureObject(*symbol);
-        placeObject(*symbol, x, middle.y - size.height / 2);
-        x += size.width + _gap;
-    }
+    placeRow(_symbols, _gap, contentArea().center() - Point{measureContent().width / 2, 0});
 }
 
 } // namespace platform

@@ -13,7 +13,6 @@ public:
     void setDirection(Direction direction) { change(_direction, direction); }
     const DisplayObjectPtr& fillSkin() const { return _fillSkin; }
     void setFillSkin(DisplayObjectPtr skin) { change(_fillSkin, std::move(skin)); }
-    const DisplayObjectPtr& fillDisabledSkin() const { return _fillDisabledSkin; }
     void setFillDisabledSkin(DisplayObjectPtr skin) { change(_fillDisabledSkin, std::move(skin)); }
 
 protected:

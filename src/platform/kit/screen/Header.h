@@ -20,7 +20,6 @@ public:
     /// Between items, and between the items and the title.
     double gap() const { return _gap; }
     void setGap(double gap) { change(_gap, gap); }
-    double titleGap() const { return _titleGap; }
     void setTitleGap(double gap) { change(_titleGap, gap); }
 
 protected:
@@ -31,8 +30,6 @@ protected:
 
 private:
     void replaceItems(std::vector<DisplayObjectPtr>& items, std::vector<DisplayObjectPtr> replacement);
-    Size measureItems(const std::vector<DisplayObjectPtr>& items) const;
-    void placeItems(const std::vector<DisplayObjectPtr>& items, double x) const;
     double sideRoom() const;
 
     std::shared_ptr<TextRenderer> _renderer;

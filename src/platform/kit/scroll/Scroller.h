@@ -53,8 +53,6 @@ public:
     bool snapToPages() const { return _snapsToPages; }
     void setSnapToPages(bool snaps) { change(_snapsToPages, snaps); }
     /// The viewport's, unless set.
-    double pageWidth() const { return _horizontal.pageLength(); }
-    double pageHeight() const { return _vertical.pageLength(); }
     void setPageWidth(double width) { change(_horizontal.explicitPageLength, width); }
     void setPageHeight(double height) { change(_vertical.explicitPageLength, height); }
     int horizontalPageCount() const { return _horizontal.pageCount(); }
@@ -64,14 +62,11 @@ public:
     int verticalPageIndex() const { return _vertical.page(); }
     void scrollToPageIndex(int horizontal, int vertical, double duration = PAGE_DURATION);
 
-    bool clipContent() const { return _clipsContent; }
     /// Content that scrolls is clipped all the same.
     void setClipContent(bool clips) { change(_clipsContent, clips); }
-    ScrollBarDisplayMode scrollBarDisplayMode() const { return _barMode; }
     void setScrollBarDisplayMode(ScrollBarDisplayMode mode) { change(_barMode, mode); }
     /// For both axes; without one there are no bars.
     void setScrollBarFactory(ScrollBarFactory factory);
-    bool hasScrollBarFactory() const { return static_cast<bool>(_barFactory); }
 
     bool holdsTouch() const override { return _horizontal.axis.isDragged() || _vertical.axis.isDragged(); }
     void cancelTouch() override { _gestures.cancel(); }

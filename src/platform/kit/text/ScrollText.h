@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/kit/scroll/Scroller.h"
-#include "platform/kit/text/TextFormats.h"
+#include "platform/kit/text/TextStyled.h"
 
 namespace platform {
 

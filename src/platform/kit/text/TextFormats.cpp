@@ -28,11 +28,4 @@ BitmapFontTextFormat AnyTextFormat::resolve() const {
     return format;
 }
 
-void TextStyled::passFormatsTo(TextStyled& part) const {
-    if (_textFormat || _disabledTextFormat) {
-        part.setTextFormat(_textFormat ? _textFormat : part.textFormat());
-        part.setDisabledTextFormat(_disabledTextFormat);
-    }
-}
-
 } // namespace platform

@@ -2,7 +2,6 @@
 
 #include "platform/core/Global.h"
 #include "platform/display/text/TextLayout.h"
-#include "platform/kit/core/Stylable.h"
 
 #include <memory>
 #include <string>
@@ -74,29 +73,6 @@ private:
     std::variant<std::monostate, std::shared_ptr<const BitmapFontTextFormat>, std::shared_ptr<const ElementFormat>,
                  std::shared_ptr<const ClassicTextFormat>>
         _format;
-};
-
-/// A control with one main text: a renderer's or a text area's own, a button's or a switch's label, a header's
-/// title, a text input's prompt.
-class TextStyled : public virtual Stylable {
-public:
-    const AnyTextFormat& textFormat() const { return _textFormat; }
-    void setTextFormat(AnyTextFormat format) { change(_textFormat, std::move(format)); }
-    /// With none, disabled text looks as enabled text does.
-    const AnyTextFormat& disabledTextFormat() const { return _disabledTextFormat; }
-    void setDisabledTextFormat(AnyTextFormat format) { change(_disabledTextFormat, std::move(format)); }
-
-protected:
-    const AnyTextFormat& formatFor(bool isEnabled) const {
-        return isEnabled || !_disabledTextFormat ? _textFormat : _disabledTextFormat;
-    }
-
-    /// Hands the formats to the part that draws the text; while there are none, the part keeps its own style.
-    void passFormatsTo(TextStyled& part) const;
-
-private:
-    AnyTextFormat _textFormat;
-    AnyTextFormat _disabledTextFormat;
 };
 
 } // namespace platform

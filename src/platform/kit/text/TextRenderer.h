@@ -2,7 +2,7 @@
 
 #include "platform/display/text/BitmapText.h"
 #include "platform/kit/core/Control.h"
-#include "platform/kit/text/TextFormats.h"
+#include "platform/kit/text/TextStyled.h"
 
 #include <functional>
 
@@ -23,7 +23,6 @@ public:
     bool wordWrap() const { return _wraps; }
     void setWordWrap(bool wraps) { change(_wraps, wraps); }
     /// Whether a single line that is too long ends in dots; on at first.
-    bool truncateToFit() const { return _truncates; }
     void setTruncateToFit(bool truncates) { change(_truncates, truncates); }
     Smoothing smoothing() const { return _smoothing; }
     void setSmoothing(Smoothing smoothing) { change(_smoothing, smoothing); }

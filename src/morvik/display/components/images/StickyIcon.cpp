@@ -1,13 +1,12 @@
 #include "morvik/display/components/images/StickyIcon.h"
 
+#include "morvik/display/Unset.h"
+
 namespace morvik {
 namespace {
 
 double offsetFromEdges(double nearEdge, double farEdge, double length) {
-    if (platform::givenOr(nearEdge, 0) != 0) {
-        return nearEdge;
-    }
-    return platform::givenOr(farEdge, 0) != 0 ? length - farEdge : 0;
+    return unsetOr(nearEdge, isUnset(farEdge) ? 0 : length - farEdge);
 }
 
 } // namespace

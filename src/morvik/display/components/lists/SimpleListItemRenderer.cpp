@@ -2,6 +2,7 @@
 
 #include "morvik/data/renderers/ItemReaders.h"
 #include "morvik/display/ControlProperties.h"
+#include "morvik/display/Unset.h"
 #include "morvik/display/components/BaseSheet.h"
 #include "platform/display/tree/Image.h"
 
@@ -35,10 +36,6 @@ double visibleTopOf(const platform::DisplayObject& accessory) {
     }
     const platform::TexturePtr texture = textureOf(*skin);
     return (skin == &accessory ? 0 : skin->y()) + (texture ? texture->area().y : 0);
-}
-
-double usableOr(double length, double fallback) {
-    return platform::givenOr(length, 0) != 0 ? length : fallback;
 }
 
 } // namespace
@@ -133,7 +130,7 @@ platform::Size SimpleListItemRenderer::measure() {
     if (!row || !row->hasItemRendererSize()) {
         return measured;
     }
-    return {usableOr(row->itemRendererWidth(), measured.width), usableOr(row->itemRendererHeight(), measured.height)};
+    return {unsetOr(row->itemRendererWidth(), measured.width), unsetOr(row->itemRendererHeight(), measured.height)};
 }
 
 void SimpleListItemRenderer::draw() {

@@ -1,6 +1,6 @@
 #include "morvik/display/managers/fonts/ControlFontFormat.h"
 
-#include "platform/kit/list/GroupedList.h"
+#include "platform/kit/list/HeaderOrFooterRenderer.h"
 #include "platform/kit/text/ScrollText.h"
 #include "platform/kit/text/TextRenderer.h"
 

@@ -2,6 +2,10 @@
 
 #include "morvik/display/managers/fonts/FontFormat.h"
 
+namespace platform {
+class Stylable;
+}
+
 namespace morvik {
 
 /// The text style of one style name, enabled and disabled.

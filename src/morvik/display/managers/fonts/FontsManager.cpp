@@ -2,6 +2,7 @@
 
 #include "morvik/display/theme/ThemeSettings.h"
 #include "platform/core/Text.h"
+#include "platform/kit/core/Stylable.h"
 
 #include <algorithm>
 

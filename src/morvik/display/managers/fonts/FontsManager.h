@@ -2,6 +2,7 @@
 
 #include "morvik/display/managers/fonts/ControlFontFormat.h"
 #include "platform/core/Global.h"
+#include "platform/core/Object.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,5 @@
 #include "morvik/display/GUIUtil.h"
+#include "morvik/display/Unset.h"
 #include "morvik/display/components/system/dialog/DialogBox.h"
 #include "morvik/display/responses/BaseResponseBox.h"
 #include "morvik/display/theme/DefaultTheme.h"

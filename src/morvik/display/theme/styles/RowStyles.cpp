@@ -1,9 +1,11 @@
 #include "morvik/display/GUIUtil.h"
+#include "morvik/display/Unset.h"
 #include "morvik/display/components/lists/BackpackListItemRenderer.h"
 #include "morvik/display/components/lists/SimpleGroupedListItemRenderer.h"
 #include "morvik/display/theme/DefaultTheme.h"
 #include "morvik/display/theme/SkinSet.h"
 #include "platform/kit/list/GroupedList.h"
+#include "platform/kit/list/HeaderOrFooterRenderer.h"
 
 namespace morvik {
 namespace {

@@ -14,13 +14,8 @@ platform::TexturePtr noPortrait() {
     return platform::Texture::empty(8, 8);
 }
 
-void placeAt(platform::DisplayObject& part, const platform::Rectangle& area) {
-    part.setPosition(area.x, area.y);
-    part.setSize(area.width, area.height);
-}
-
 void placeButton(platform::Button& button, const platform::Rectangle& area, platform::Point iconOffset) {
-    placeAt(button, area);
+    button.setRect(area);
     button.setIconOffsetX(iconOffset.x);
     button.setIconOffsetY(iconOffset.y);
 }
@@ -81,8 +76,8 @@ void DialogBox::arrange() {
 
     const platform::Rectangle portrait{BUTTON_WIDTH + _spacing, 2.5 * _spacing, PORTRAIT_SIDE, PORTRAIT_SIDE};
     const double textLeft = portrait.right() + _spacing;
-    placeAt(*_icon, portrait);
-    placeAt(*_textArea, {textLeft, 2 * _spacing, nextLeft - textLeft, height() - 4 * _spacing});
+    _icon->setRect(portrait);
+    _textArea->setRect({textLeft, 2 * _spacing, nextLeft - textLeft, height() - 4 * _spacing});
 }
 
 void DialogBox::onAddedToStage() {
