@@ -1,26 +1,14 @@
 #pragma once
 
-#include "platform/core/Global.h"
-#include "platform/display/texture/Texture.h"
+#include "quorvane/ArtIndex.h"
 
-#include <memory>
 #include <string_view>
-
-namespace platform {
-class AssetManager;
-}
 
 namespace quorvane {
 
-/// The index of the game's art. A field is named after the art file, the folder and the layer of its picture,
-/// and is empty when no atlas holds that picture.
-class FrameResource {
+/// The index of the game's art, and of its layer files.
+class FrameResource : public ArtIndex<FrameResource> {
 public:
-    /// Must hold the atlases before the first call of `instance`, which resolves every picture at once.
-    static inline platform::Global<std::shared_ptr<platform::AssetManager>> manager;
-
-    static const FrameResource& instance();
-
     // The embedded layer files, for a `morvik::FrameParser` to read.
     static std::string_view collectXML();
     static std::string_view courtXML();
@@ -158,11 +146,6 @@ public:
     const platform::TexturePtr keeper_texture_enemy_grumo = find("keeper.psd/enemy/grumo");
     const platform::TexturePtr keeper_texture_enemy_shadow = find("keeper.psd/enemy/shadow");
     // NOLINTEND(readability-identifier-naming)
-
-private:
-    FrameResource() = default;
-
-    static platform::TexturePtr find(std::string_view name);
 };
 
 } // namespace quorvane

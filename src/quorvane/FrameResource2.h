@@ -1,25 +1,12 @@
 #pragma once
 
-#include "platform/core/Global.h"
-#include "platform/display/texture/Texture.h"
-
-#include <memory>
-#include <string_view>
-
-namespace platform {
-class AssetManager;
-}
+#include "quorvane/ArtIndex.h"
 
 namespace quorvane {
 
-/// The index of the mode icons and the newspaper pictures, named as in `FrameResource`.
-class FrameResource2 {
+/// The index of the mode icons and the newspaper pictures.
+class FrameResource2 : public ArtIndex<FrameResource2> {
 public:
-    /// Must hold the atlases before the first call of `instance`, which resolves every picture at once.
-    static inline platform::Global<std::shared_ptr<platform::AssetManager>> manager;
-
-    static const FrameResource2& instance();
-
     // NOLINTBEGIN(readability-identifier-naming): the names mirror those in the art files
     const platform::TexturePtr mode_texture_training_ani0 = find("mode.psd/training/ani0");
     const platform::TexturePtr mode_texture_training_ani1 = find("mode.psd/training/ani1");
@@ -57,11 +44,6 @@ public:
     const platform::TexturePtr newspaper_texture_paper_night_strangeLight =
         find("newspaper.psd/paper_night/strangeLight");
     // NOLINTEND(readability-identifier-naming)
-
-private:
-    FrameResource2() = default;
-
-    static platform::TexturePtr find(std::string_view name);
 };
 
 } // namespace quorvane

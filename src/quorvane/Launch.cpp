@@ -5,11 +5,12 @@
 #include "quorvane/Main.h"
 #include "quorvane/Preloader.h"
 #include "quorvane/Test.h"
+#include "quorvane/data/Constants.h"
 
 namespace quorvane {
 
 platform::AppDescriptor appDescriptor() {
-    return {.id = "com.mossdrift.quorvane", .name = "Quorvane", .versionNumber = "1.9.0"};
+    return {.id = "com.mossdrift.quorvane", .name = "Quorvane", .versionNumber = std::string(Constants::VERSION)};
 }
 
 void launch() {

@@ -29,6 +29,7 @@
 #include "quorvane/game/hierachy/Court.h"
 #include "quorvane/game/hierachy/Fighting.h"
 #include "quorvane/game/hierachy/bosses/BossGrumo.h"
+#include "quorvane/game/hierachy/bosses/StandingBoss.h"
 #include "quorvane/game/hierachy/collects/BaseCollectObject.h"
 #include "quorvane/game/hierachy/keeper/Keeper.h"
 

@@ -40,7 +40,8 @@ std::set<std::string> namesInSources(std::string_view clue, const std::string& p
 
 TEST_F(MenuJourney, HasEveryPictureThatTheCodeNames) {
     std::set<std::string> layers = namesInSources(".psd/", R"re("(\w+\.psd/[^"]+)")re");
-    std::set<std::string> icons = namesInSources("(\"", R"re((?:uiTexture|uiIcon|ThemeIcon)\("([^"]+)"[,)])re");
+    std::set<std::string> icons =
+        namesInSources("(\"", R"re((?:uiTexture|uiIcon|ThemeIcon|IconButton)\("([^"]+)"[,)])re");
     ASSERT_THAT(layers, testing::Contains("keeper.psd/keeper/stand"));
     ASSERT_THAT(icons, testing::Contains("bug"));
 

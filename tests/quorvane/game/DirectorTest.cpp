@@ -63,9 +63,12 @@ TEST_F(Director, PlaysOnWhenTheBestCannotBeWritten) {
     EXPECT_THAT(game.runtime().logLines, testing::Contains(testing::HasSubstr("best record")).Times(1));
 }
 
-TEST_F(Director, CanBeLeftAndRatedOnAFullDisk) {
+TEST_F(Director, CanBeMutedLeftAndRatedOnAFullDisk) {
     game.host().records.failsWrites = true;
     start("Ranking");
+    game.tapIcon("volume");
+    EXPECT_EQ(game.host().audio().volume, 0);
+
     script().showGameFailure();
     game.waitForText("SUMMARY");
     game.wait(1);

@@ -51,8 +51,8 @@ public:
     void applySFXVolume(double defaultVolume = DEFAULT_VOLUME);
 
     bool isVolumeMute() const { return _recordMuteVolume->value().toBool(); }
-    /// Stores and applies it.
-    void setVolumeMute(bool isMute) { _recordMuteVolume->setValue(isMute); }
+    /// Stores it, and applies it even when it cannot be stored.
+    void setVolumeMute(bool isMute);
     void invertVolumeMute() { setVolumeMute(!isVolumeMute()); }
     void applyMuteVolume();
 

@@ -1,6 +1,9 @@
 #include "morvik/services/api/ServiceAlerts.h"
 
 #include "morvik/display/GUIUtil.h"
+#include "platform/host/Browser.h"
+#include "platform/host/Host.h"
+#include "platform/web/WebAddress.h"
 
 namespace morvik {
 
@@ -14,6 +17,18 @@ void ServiceAlerts::showNotSetUp(std::string_view feature, std::function<void()>
 
 void ServiceAlerts::showNoBrowser(std::function<void()> onOK) {
     show("Sorry, no web browser could be opened.", "No Browser", std::move(onOK));
+}
+
+bool ServiceAlerts::openPage(const std::string& address, std::string_view feature) {
+    if (!platform::isWebAddress(address)) {
+        showNotSetUp(feature);
+        return false;
+    }
+    const bool hasOpened = platform::host().browser().open(address);
+    if (!hasOpened) {
+        showNoBrowser();
+    }
+    return hasOpened;
 }
 
 } // namespace morvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace morvik {
@@ -15,6 +16,9 @@ public:
     /// `feature` begins the sentence, as in "Logging in".
     static void showNotSetUp(std::string_view feature, std::function<void()> onOK = {});
     static void showNoBrowser(std::function<void()> onOK = {});
+
+    /// Opens a page whose address is a setting. When that cannot work, one of the two alerts above says why.
+    static bool openPage(const std::string& address, std::string_view feature);
 };
 
 } // namespace morvik

@@ -7,7 +7,7 @@
 #include "morvik/services/advertisement/AdNetworkManager.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/kit/media/ImageLoader.h"
-#include "quorvane/desk/theme/Icons.h"
+#include "quorvane/desk/theme/Controls.h"
 #include "quorvane/game/BaseScript.h"
 #include "quorvane/online/Sharing.h"
 #include "quorvane/sound/MainSoundManager.h"
@@ -37,8 +37,7 @@ std::string summaryRow(int index) {
 std::shared_ptr<platform::Button> createShareButton(std::string_view icon, const morvik::TriggeredFunc& share) {
     constexpr double ICON_SCALE = 0.6;
 
-    auto button =
-        morvik::GUIUtil::createGUIButton(uiIcon(icon, ICON_SCALE), "", morvik::DefaultTheme::TRANSPARENT_SKIN, share);
+    auto button = createIconButton(icon, ICON_SCALE, share);
     button->setSize(SUMMARY_BUTTON_SIZE, SUMMARY_BUTTON_SIZE);
     return button;
 }

@@ -1,9 +1,10 @@
 #include "quorvane/desk/responses/HelpUsResponseBox.h"
 
-#include "morvik/display/GUIUtil.h"
 #include "morvik/display/managers/SocialManager.h"
 #include "morvik/display/managers/promote/PromoteManager.h"
 #include "morvik/display/theme/DefaultTheme.h"
+#include "platform/kit/buttons/Button.h"
+#include "quorvane/desk/theme/Controls.h"
 
 namespace quorvane {
 
@@ -12,14 +13,7 @@ namespace {
 std::shared_ptr<platform::Button> createSupportChoice(std::string_view label, std::string_view icon,
                                                       const morvik::TriggeredFunc& action) {
     constexpr double ICON_SCALE = 0.6;
-    constexpr double INDENT = 50;
-
-    auto button =
-        morvik::GUIUtil::createGUIButton(morvik::GUIUtil::createIcon(morvik::DefaultTheme::uiTexture(icon), ICON_SCALE),
-                                         label, morvik::DefaultTheme::PRIMARY_SKIN, action);
-    button->setHorizontalAlign(platform::HorizontalAlign::Left);
-    button->setPaddingLeft(INDENT);
-    return button;
+    return createMenuChoice(uiIcon(icon, ICON_SCALE), label, morvik::DefaultTheme::PRIMARY_SKIN, action);
 }
 
 } // namespace

@@ -1,17 +1,16 @@
 #include "quorvane/desk/responses/PauseResponseBox.h"
 
-#include "morvik/display/GUIUtil.h"
 #include "morvik/display/managers/promote/PromoteManager.h"
 #include "morvik/display/theme/DefaultTheme.h"
 #include "morvik/services/advertisement/AdNetworkManager.h"
+#include "morvik/services/api/ServiceAlerts.h"
 #include "platform/display/DisplayEngine.h"
-#include "platform/host/Browser.h"
-#include "platform/host/Host.h"
+#include "platform/kit/buttons/Button.h"
 #include "quorvane/data/Constants.h"
 #include "quorvane/data/ServiceSettings.h"
 #include "quorvane/desk/responses/Feedback.h"
 #include "quorvane/desk/responses/OptionResponseBox.h"
-#include "quorvane/desk/theme/Icons.h"
+#include "quorvane/desk/theme/Controls.h"
 #include "quorvane/game/modes/InstructionScript.h"
 
 #include <algorithm>
@@ -26,7 +25,7 @@ morvik::GUIDesigner defaultPauseArea() {
 
 void showMoreGames() {
     if (Constants::isWeb) {
-        platform::host().browser().open(ServiceSettings::current().pages.moreGames);
+        morvik::ServiceAlerts::openPage(ServiceSettings::current().pages.moreGames, "The page of our games");
     } else {
         morvik::PromoteManager::CurrentManager().openRandomPageHandler();
     }
@@ -34,13 +33,7 @@ void showMoreGames() {
 
 platform::DisplayObjectPtr createPauseChoice(std::string_view label, std::string_view icon, void (*action)()) {
     constexpr double ICON_SCALE = 0.75;
-    constexpr double INDENT = 50;
-
-    auto button =
-        morvik::GUIUtil::createGUIButton(uiIcon(icon, ICON_SCALE), label, morvik::DefaultTheme::SECONDARY_SKIN, action);
-    button->setHorizontalAlign(platform::HorizontalAlign::Left);
-    button->setPaddingLeft(INDENT);
-    return button;
+    return createMenuChoice(uiIcon(icon, ICON_SCALE), label, morvik::DefaultTheme::SECONDARY_SKIN, action);
 }
 
 } // namespace

@@ -1,17 +1,18 @@
 #include "quorvane/desk/screens/AboutScreen.h"
 
 #include "morvik/data/responses/ResponseData.h"
+#include "morvik/display/GUIUtil.h"
 #include "morvik/display/animation/TweenInfoSet.h"
 #include "morvik/display/managers/fonts/FontsManager.h"
 #include "morvik/display/responses/SimpleBox.h"
+#include "morvik/display/theme/DefaultTheme.h"
+#include "morvik/services/api/ServiceAlerts.h"
 #include "morvik/util/device/DeviceUtils.h"
-#include "platform/host/Browser.h"
-#include "platform/host/Host.h"
 #include "platform/kit/text/ScrollText.h"
 #include "quorvane/data/Constants.h"
 #include "quorvane/desk/responses/Feedback.h"
 #include "quorvane/desk/screens/AboutTexts.h"
-#include "quorvane/desk/theme/Icons.h"
+#include "quorvane/desk/theme/Controls.h"
 
 namespace quorvane {
 
@@ -136,7 +137,7 @@ void AboutScreen::openCreditsHandler() {
 }
 
 void AboutScreen::followUsHandler() {
-    platform::host().browser().open(Constants::SITE_LINK());
+    morvik::ServiceAlerts::openPage(Constants::SITE_LINK(), "The home page");
 }
 
 } // namespace quorvane

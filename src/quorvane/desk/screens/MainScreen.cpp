@@ -1,14 +1,16 @@
 #include "quorvane/desk/screens/MainScreen.h"
 
 #include "morvik/data/settings/SettingManager.h"
+#include "morvik/display/GUIUtil.h"
 #include "morvik/display/managers/fonts/FontsManager.h"
+#include "morvik/display/theme/DefaultTheme.h"
 #include "morvik/util/device/DeviceUtils.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/tree/SlicedImage.h"
 #include "quorvane/data/Constants.h"
 #include "quorvane/desk/fonts/Fonts.h"
 #include "quorvane/desk/responses/OptionResponseBox.h"
-#include "quorvane/desk/theme/Icons.h"
+#include "quorvane/desk/theme/Controls.h"
 #include "quorvane/desk/theme/MainTheme.h"
 
 #include <algorithm>
@@ -19,18 +21,6 @@ namespace {
 
 constexpr double CORNER_ICON_SCALE = 0.5;
 
-std::shared_ptr<platform::Button> createCornerButton(std::string_view icon, const morvik::TriggeredFunc& action = {}) {
-    return morvik::GUIUtil::createGUIButton(uiIcon(icon, CORNER_ICON_SCALE), "", morvik::DefaultTheme::TRANSPARENT_SKIN,
-                                            action);
-}
-
-std::shared_ptr<platform::ToggleButton> createMuteToggle() {
-    return morvik::GUIUtil::createGUIVolumeButton(
-        uiIcon("volume", CORNER_ICON_SCALE), uiIcon("mute", CORNER_ICON_SCALE),
-        morvik::SettingManager::CurrentManager().isVolumeMute(), morvik::DefaultTheme::TRANSPARENT_SKIN,
-        [] { morvik::SettingManager::CurrentManager().invertVolumeMute(); });
-}
-
 } // namespace
 
 MainScreen::MainScreen(std::string_view name, platform::TexturePtr titleObject,
@@ -38,8 +28,9 @@ MainScreen::MainScreen(std::string_view name, platform::TexturePtr titleObject,
                        morvik::ITransitionListener* listener)
     : WelcomeScreen(name, prototype, designer, listener),
       btnPlay(morvik::GUIUtil::createGUIButton(uiIcon("game pad"), "START", morvik::DefaultTheme::TRANSPARENT_SKIN)),
-      btnSetting(createCornerButton("setting", {this, &MainScreen::showOptionHandler})), btnMute(createMuteToggle()),
-      btnAbout(createCornerButton("question mark")), _titleTexture(std::move(titleObject)) {}
+      btnSetting(createIconButton("setting", CORNER_ICON_SCALE, {this, &MainScreen::showOptionHandler})),
+      btnMute(createMuteToggle(CORNER_ICON_SCALE)), btnAbout(createIconButton("question mark", CORNER_ICON_SCALE)),
+      _titleTexture(std::move(titleObject)) {}
 
 MainScreen::MainScreen(std::string_view name, platform::ByteView titleObject,
                        const morvik::DefaultTemplatePtr& prototype, const morvik::OptionalDesigner& designer,

@@ -1,12 +1,14 @@
 #include "quorvane/desk/screens/ModeScreen.h"
 
 #include "morvik/data/records/BaseRecord.h"
+#include "morvik/display/GUIUtil.h"
 #include "morvik/display/components/lists/DrillDownList.h"
 #include "morvik/display/components/lists/PageIndicator.h"
 #include "morvik/display/components/lists/SimpleListItemRenderer.h"
 #include "morvik/display/components/lists/facebook/FacebookFriendScoreView.h"
 #include "morvik/display/managers/SocialManager.h"
 #include "morvik/display/managers/fonts/FontsManager.h"
+#include "morvik/display/theme/DefaultTheme.h"
 #include "morvik/services/api/facebook/FacebookOAuth.h"
 #include "morvik/services/gamecenter/facebook/FacebookGameService.h"
 #include "platform/display/DisplayEngine.h"
@@ -14,7 +16,7 @@
 #include "quorvane/data/Constants.h"
 #include "quorvane/desk/responses/HelpUsResponseBox.h"
 #include "quorvane/desk/screens/GameModes.h"
-#include "quorvane/desk/theme/Icons.h"
+#include "quorvane/desk/theme/Controls.h"
 #include "quorvane/game/modes/InstructionScript.h"
 
 #include <algorithm>

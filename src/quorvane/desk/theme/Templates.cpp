@@ -1,5 +1,6 @@
 #include "quorvane/desk/theme/Templates.h"
 
+#include "morvik/display/GUIUtil.h"
 #include "morvik/display/components/lists/DrillDownList.h"
 #include "morvik/display/components/lists/PageIndicator.h"
 #include "morvik/display/components/lists/SimpleListItemRenderer.h"
@@ -8,7 +9,7 @@
 #include "morvik/util/device/DeviceUtils.h"
 #include "platform/display/tree/SlicedImage.h"
 #include "platform/kit/buttons/Button.h"
-#include "quorvane/desk/theme/Icons.h"
+#include "quorvane/desk/theme/Controls.h"
 
 #include <algorithm>
 
@@ -61,10 +62,6 @@ morvik::DefaultTemplatePtr createScreenPrototype(const morvik::DefaultTemplate& 
     return screen;
 }
 
-platform::DisplayObjectPtr createPromotionArrow(std::string_view region) {
-    return morvik::GUIUtil::createGUIButton(uiIcon(region), "", morvik::DefaultTheme::TRANSPARENT_SKIN);
-}
-
 /// Shows a logo of the usual size 50 points wide. A larger one is kept to that, to leave room for the description.
 std::shared_ptr<platform::ImageLoader> createLogoLoader() {
     constexpr double USUAL_SIZE = 152;
@@ -102,7 +99,7 @@ morvik::DefaultTemplatePtr Templates::ratingBox() const {
 }
 
 std::shared_ptr<platform::List> Templates::promotionList() const {
-    auto list = platform::create<morvik::DrillDownList>(createPromotionArrow("prev"), createPromotionArrow("next"));
+    auto list = platform::create<morvik::DrillDownList>(createIconButton("prev"), createIconButton("next"));
     list->setSize(boxWidth(), 300);
     list->addStyleName(morvik::DefaultTheme::TRANSPARENT_SKIN);
     list->setItemRendererFactory(createPromotionPage);

@@ -7,7 +7,7 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/animation/FrameClip.h"
 #include "quorvane/FrameResource.h"
-#include "quorvane/desk/theme/Icons.h"
+#include "quorvane/desk/theme/Controls.h"
 
 namespace quorvane {
 

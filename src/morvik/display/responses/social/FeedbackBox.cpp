@@ -5,8 +5,6 @@
 #include "morvik/display/theme/DefaultTheme.h"
 #include "morvik/services/api/ServiceAlerts.h"
 #include "morvik/util/device/DeviceUtils.h"
-#include "platform/core/UncaughtErrors.h"
-#include "platform/host/Browser.h"
 #include "platform/stage/Runtime.h"
 #include "platform/web/WebLoader.h"
 
@@ -27,18 +25,11 @@ void askToFillIn(Field& field, std::string_view message) {
     field.setFocus();
 }
 
-void openFeedbackForm(const std::string& formUrl) {
-    if (formUrl.empty()) {
-        ServiceAlerts::showNotSetUp("The feedback form");
-    } else if (!platform::host().browser().open(formUrl)) {
-        ServiceAlerts::showNoBrowser();
-    }
-}
-
 void showFeedbackFailure(const std::string& formUrl) {
-    GUIUtil::createAlert("Cannot send message. Please check your internet connect and retry.\n\n"
-                         "If the issue persistent, try again later or fill the form via browser.",
-                         "Oops...", {{"Via browser", [formUrl] { openFeedbackForm(formUrl); }}, {"Back"}});
+    GUIUtil::createAlert(
+        "Cannot send message. Please check your internet connect and retry.\n\n"
+        "If the issue persistent, try again later or fill the form via browser.",
+        "Oops...", {{"Via browser", [formUrl] { ServiceAlerts::openPage(formUrl, "The feedback form"); }}, {"Back"}});
 }
 
 std::string storedText(BaseRecord& record) {
@@ -101,12 +92,12 @@ void FeedbackBox::onAddedToStage() {
 void FeedbackBox::onRemovedFromStage() {
     BaseResponseBox::onRemovedFromStage();
     platform::runtime().removeEventListenersOf(*this);
-    platform::runHandler([this] { storeTexts(); }); // a full disk must not keep the box on the stage
+    storeTexts();
 }
 
 void FeedbackBox::storeTexts() {
-    _message.setValue(_txtFeedback->text());
-    _mail.setValue(_txtContact->text());
+    _message.trySetValue(_txtFeedback->text());
+    _mail.trySetValue(_txtContact->text());
 }
 
 void FeedbackBox::rightButtonTriggerHandler() {

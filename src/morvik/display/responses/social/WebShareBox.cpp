@@ -2,9 +2,6 @@
 
 #include "morvik/services/api/ServiceAlerts.h"
 #include "morvik/services/api/facebook/FacebookDialogShareParams.h"
-#include "platform/host/Browser.h"
-#include "platform/host/Host.h"
-#include "platform/web/WebAddress.h"
 
 namespace morvik {
 
@@ -14,12 +11,10 @@ WebShareBox::WebShareBox(const DefaultTemplatePtr& prototype, const OptionalDesi
 
 BaseResponseBox* WebShareBox::show(bool /*isModal*/, const platform::DisplayObjectFactory& /*customOverlayFactory*/) {
     requireSupportedType();
-    const std::string address = params().toString();
-    if (!platform::isWebAddress(address) || (type() == FACEBOOK && !FacebookDialogShareParams::isComplete(params()))) {
-        ServiceAlerts::showNotSetUp("Sharing to " + type());
-    } else if (!platform::host().browser().open(address)) {
-        ServiceAlerts::showNoBrowser();
-    } else if (onShareSucceededFunc) {
+    const std::string feature = "Sharing to " + type();
+    if (type() == FACEBOOK && !FacebookDialogShareParams::isComplete(params())) {
+        ServiceAlerts::showNotSetUp(feature);
+    } else if (ServiceAlerts::openPage(params().toString(), feature) && onShareSucceededFunc) {
         onShareSucceededFunc();
     }
     return this;

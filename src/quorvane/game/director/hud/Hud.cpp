@@ -1,16 +1,14 @@
 #include "quorvane/game/director/hud/Hud.h"
 
-#include "morvik/data/settings/SettingManager.h"
 #include "morvik/display/GUIUtil.h"
 #include "morvik/display/managers/fonts/ColorTextFormat.h"
-#include "morvik/display/theme/DefaultTheme.h"
 #include "morvik/game/planes/InterfacePlane.h"
 #include "morvik/game/properties/binders/TextBinder.h"
 #include "platform/kit/buttons/ToggleButton.h"
 #include "platform/kit/text/TextRenderer.h"
 #include "platform/tween/Tween.h"
 #include "quorvane/data/Positions.h"
-#include "quorvane/desk/theme/Icons.h"
+#include "quorvane/desk/theme/Controls.h"
 #include "quorvane/game/BaseScript.h"
 #include "quorvane/game/director/Scoreboard.h"
 
@@ -71,18 +69,9 @@ Hud::Text Hud::addText(std::string_view style, const morvik::RegionNames& place)
 }
 
 void Hud::addButtons() {
-    constexpr std::string_view SKIN = morvik::DefaultTheme::TRANSPARENT_SKIN;
-
-    const auto pause = morvik::GUIUtil::createGUIButton(uiIcon("pause", HUD_ICON_SCALE), "", SKIN);
-    pause->addEventListener(platform::Event::TRIGGERED, &_script, &BaseScript::pasueHandler);
-    _plane.addGUIChild(pause, "pause", {}, true);
-
-    const bool isMute = morvik::SettingManager::CurrentManager().isVolumeMute();
-    const auto mute = morvik::GUIUtil::createGUIVolumeButton(uiIcon("volume", HUD_ICON_SCALE),
-                                                             uiIcon("mute", HUD_ICON_SCALE), isMute, SKIN);
-    mute->addEventListener(platform::Event::TRIGGERED,
-                           [] { morvik::SettingManager::CurrentManager().invertVolumeMute(); });
-    _plane.addGUIChild(mute, "vol", {}, true);
+    _plane.addGUIChild(createIconButton("pause", HUD_ICON_SCALE, {&_script, &BaseScript::pasueHandler}), "pause", {},
+                       true);
+    _plane.addGUIChild(createMuteToggle(HUD_ICON_SCALE), "vol", {}, true);
 }
 
 void Hud::addReadyButton() {
