@@ -1,6 +1,5 @@
-#include "desktop/FrameLoop.h"
-
 #include "desktop/DesktopHost.h"
+#include "desktop/FrameLoop.h"
 #include "desktop/Options.h"
 #include "desktop/web/AppLinkSocket.h"
 #include "platform/stage/Runtime.h"

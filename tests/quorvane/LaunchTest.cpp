@@ -1,7 +1,6 @@
-#include "quorvane/Launch.h"
-
 #include "platform/stage/ClassRegistry.h"
 #include "platform/stage/RootClip.h"
+#include "quorvane/Launch.h"
 #include "quorvane/Preloader.h"
 #include "support/RuntimeTest.h"
 

@@ -52,7 +52,8 @@ void ScriptedWeb::deliver() {
     // By index, because a reply may send the next request.
     for (std::size_t i = 0, count = _exchanges.size(); i < count; ++i) {
         Exchange& exchange = *_exchanges[i];
-        const auto rule = std::ranges::find_if(_rules, [&](const Rule& each) { return exchange.hangsAt(each.urlPart); });
+        const auto rule =
+            std::ranges::find_if(_rules, [&](const Rule& each) { return exchange.hangsAt(each.urlPart); });
         if (std::optional<WebReply> reply = rule == _rules.end() ? std::nullopt : rule->responder(exchange.request)) {
             exchange.reply(std::move(*reply));
         }

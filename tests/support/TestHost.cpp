@@ -23,13 +23,12 @@ public:
 } // namespace
 
 TestHost::TestHost(const TestHostOptions& options)
-    : screenMetrics(options.screen),
-      deviceFacts{.operatingSystem = "Linux",
-                  .manufacturer = "Test Bench",
-                  .language = "en",
-                  .runtimeVersion = "Test 1.0",
-                  .hasPhysicalKeyboard = true,
-                  .application = quorvane::appDescriptor()},
+    : screenMetrics(options.screen), deviceFacts{.operatingSystem = "Linux",
+                                                 .manufacturer = "Test Bench",
+                                                 .language = "en",
+                                                 .runtimeVersion = "Test 1.0",
+                                                 .hasPhysicalKeyboard = true,
+                                                 .application = quorvane::appDescriptor()},
       _random(options.seed), _renderer(options.screen, options.hasRealGraphics),
       _imageCodec(options.hasRealGraphics ? std::make_unique<desktop::SdlImageCodec>()
                                           : std::make_unique<SizeOnlyCodec>()),

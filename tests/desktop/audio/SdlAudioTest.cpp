@@ -1,5 +1,4 @@
 #include "desktop/audio/SdlAudio.h"
-
 #include "platform/sound/Sound.h"
 #include "quorvane/data/EmbeddedAssets.h"
 #include "support/RuntimeTest.h"

@@ -1,5 +1,4 @@
 #include "desktop/input/InputMapper.h"
-
 #include "desktop/video/Window.h"
 #include "support/RuntimeTest.h"
 

@@ -1,5 +1,4 @@
 #include "desktop/storage/DataFolder.h"
-
 #include "platform/core/Error.h"
 #include "support/RuntimeTest.h"
 #include "support/TemporaryFolder.h"

@@ -1,5 +1,4 @@
 #include "desktop/video/SdlImageCodec.h"
-
 #include "support/Pictures.h"
 
 #include <gtest/gtest.h>

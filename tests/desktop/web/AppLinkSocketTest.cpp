@@ -1,5 +1,4 @@
 #include "desktop/web/AppLinkSocket.h"
-
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +34,8 @@ TEST_F(AppLinkSocketTest, TheOldestGameReceivesAndTheNextTakesOver) {
 TEST_F(AppLinkSocketTest, WhatIsNoLinkIsDropped) {
     AppLinkSocket game(folder);
     game.receive();
-    for (const std::string& message :
-         {std::string(), std::string("plain"), std::string("a:\n"), "a:" + std::string(AppLinkSocket::MAX_LINK_SIZE, 'x')}) {
+    for (const std::string& message : {std::string(), std::string("plain"), std::string("a:\n"),
+                                       "a:" + std::string(AppLinkSocket::MAX_LINK_SIZE, 'x')}) {
         ASSERT_TRUE(send(message));
         EXPECT_EQ(game.receive(), std::nullopt);
     }

@@ -1,5 +1,4 @@
 #include "desktop/web/SystemBrowser.h"
-
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

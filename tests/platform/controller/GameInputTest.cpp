@@ -1,5 +1,4 @@
 #include "platform/controller/GameInput.h"
-
 #include "support/RuntimeTest.h"
 
 namespace platform {

@@ -1,5 +1,4 @@
 #include "platform/extension/ExtensionContext.h"
-
 #include "support/RuntimeTest.h"
 
 namespace platform {

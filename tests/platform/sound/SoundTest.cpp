@@ -1,5 +1,4 @@
 #include "platform/sound/Sound.h"
-
 #include "quorvane/data/EmbeddedAssets.h"
 #include "support/RuntimeTest.h"
 

@@ -1,6 +1,5 @@
-#include "platform/stage/Movie.h"
-
 #include "platform/core/Text.h"
+#include "platform/stage/Movie.h"
 #include "support/MovieFile.h"
 #include "support/RuntimeTest.h"
 
@@ -35,8 +34,9 @@ TEST_F(MovieTest, LayersMoveLinearlyBetweenKeysAndRestOutsideThem) {
 TEST_F(MovieTest, DamagedFilesAreErrors) {
     const std::string sound(asText(movieFile(3)));
     for (const std::string& damaged :
-         {std::string(), sound.substr(0, 40), sound.substr(0, sound.find('\0') + 1), replaceAll(sound, "QMOVIE1", "QMOVIE2"),
-          replaceAll(sound, "frames=\"3\"", "frames=\"0\""), replaceAll(sound, "region=\"dot\"", "region=\"x\"")}) {
+         {std::string(), sound.substr(0, 40), sound.substr(0, sound.find('\0') + 1),
+          replaceAll(sound, "QMOVIE1", "QMOVIE2"), replaceAll(sound, "frames=\"3\"", "frames=\"0\""),
+          replaceAll(sound, "region=\"dot\"", "region=\"x\"")}) {
         EXPECT_THROW(Movie::fromFile(asBytes(damaged)), Error);
     }
 }

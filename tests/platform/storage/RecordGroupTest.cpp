@@ -1,5 +1,4 @@
 #include "platform/storage/RecordGroup.h"
-
 #include "support/RuntimeTest.h"
 
 namespace platform {

@@ -1,6 +1,5 @@
-#include "platform/storage/ValueCodec.h"
-
 #include "platform/core/Error.h"
+#include "platform/storage/ValueCodec.h"
 
 #include <gtest/gtest.h>
 

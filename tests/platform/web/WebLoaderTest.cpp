@@ -1,8 +1,7 @@
-#include "platform/web/WebLoader.h"
-
 #include "platform/web/MultipartForm.h"
 #include "platform/web/PictureLoader.h"
 #include "platform/web/ReachabilityMonitor.h"
+#include "platform/web/WebLoader.h"
 #include "support/Pictures.h"
 #include "support/RuntimeTest.h"
 
