@@ -2,6 +2,7 @@
 
 #include "desktop/Handle.h"
 #include "platform/core/Log.h"
+#include "platform/core/TimeUnits.h"
 #include "platform/sound/Sound.h"
 
 #include <SDL_mixer.h>
@@ -49,7 +50,8 @@ public:
     DecodedVoice(SdlAudio& audio, std::shared_ptr<Mix_Chunk> sound, const platform::Playback& playback)
         : ActiveVoice(audio), _sound(std::move(sound)) {
         const std::span<const std::int16_t> samples = asSamples(_sound->abuf, _sound->alen);
-        const double start = std::floor(playback.startTime * Mixdown::SAMPLE_RATE / 1000) * Mixdown::SPEAKERS;
+        const double start = std::floor(playback.startTime * Mixdown::SAMPLE_RATE / platform::MILLISECONDS_PER_SECOND) *
+                             Mixdown::SPEAKERS;
         _source = {.samples = samples,
                    .position = static_cast<std::size_t>(std::min(start, static_cast<double>(samples.size()))),
                    .passesLeft = playback.passes,
@@ -73,7 +75,7 @@ public:
         : ActiveVoice(audio), _music(std::move(music)) {
         _audio._isStreaming = true;
         _audio._mixdown.setStreamTransform(playback.transform);
-        Mix_FadeInMusicPos(_music.get(), playback.passes, 0, playback.startTime / 1000);
+        Mix_FadeInMusicPos(_music.get(), playback.passes, 0, playback.startTime / platform::MILLISECONDS_PER_SECOND);
     }
 
     ~StreamedVoice() override {

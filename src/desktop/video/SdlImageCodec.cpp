@@ -9,10 +9,10 @@
 namespace desktop {
 namespace {
 
-constexpr int MAX_SIDE = 4096;
+constexpr int MAX_PICTURE_SIDE = 4096;
 
 bool isAcceptable(int width, int height) {
-    return width > 0 && height > 0 && width <= MAX_SIDE && height <= MAX_SIDE;
+    return width > 0 && height > 0 && width <= MAX_PICTURE_SIDE && height <= MAX_PICTURE_SIDE;
 }
 
 using SdlStream = Handle<SDL_RWops, SDL_FreeRW>;

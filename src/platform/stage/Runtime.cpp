@@ -2,6 +2,7 @@
 
 #include "platform/core/Global.h"
 #include "platform/core/Log.h"
+#include "platform/core/TimeUnits.h"
 #include "platform/core/UncaughtErrors.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/texture/TextureSheet.h"
@@ -55,7 +56,7 @@ Runtime::~Runtime() {
 }
 
 void Runtime::post(std::function<void()> function, double delay) {
-    const double dueTime = _host.clock().milliseconds() + (delay > 0 ? delay * 1000 : 0);
+    const double dueTime = _host.clock().milliseconds() + (delay > 0 ? delay * MILLISECONDS_PER_SECOND : 0);
     _posted.insert(firstDueAfter(dueTime), {dueTime, std::move(function)});
 }
 
@@ -76,7 +77,8 @@ void Runtime::runPosted() {
 void Runtime::update() {
     runPosted();
     const double now = _host.clock().milliseconds();
-    const double seconds = std::min((now - std::exchange(_lastFrameTime, now)) / 1000, LONGEST_FRAME_SECONDS);
+    const double seconds =
+        std::min((now - std::exchange(_lastFrameTime, now)) / MILLISECONDS_PER_SECOND, LONGEST_FRAME_SECONDS);
 
     Event enterFrame(Event::ENTER_FRAME, false, seconds);
     _nativeStage->broadcast(enterFrame);

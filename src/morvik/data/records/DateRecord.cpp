@@ -1,13 +1,12 @@
 #include "morvik/data/records/DateRecord.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/TimeUnits.h"
 #include "platform/host/Clock.h"
 #include "platform/host/Host.h"
 
 namespace morvik {
 namespace {
-
-constexpr double MILLISECONDS_PER_DAY = 86'400'000;
 
 platform::Date presentMoment() {
     return platform::host().clock().now();
@@ -31,7 +30,7 @@ double DateRecord::spanDays() {
     if (!stored.date()) {
         throw platform::Error("The record holds no date.");
     }
-    return (presentMoment().time - stored.date()->time) / MILLISECONDS_PER_DAY;
+    return (presentMoment().time - stored.date()->time) / platform::MILLISECONDS_PER_DAY;
 }
 
 void DateRecord::setToday() {

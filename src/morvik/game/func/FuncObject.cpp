@@ -1,6 +1,7 @@
 #include "morvik/game/func/FuncObject.h"
 
 #include "morvik/game/func/FuncLoader.h"
+#include "platform/core/TimeUnits.h"
 #include "platform/host/Clock.h"
 #include "platform/host/Host.h"
 
@@ -18,7 +19,7 @@ double FuncObject::apply(double duration) {
     const platform::Clock& clock = platform::host().clock();
     const double start = clock.milliseconds();
     call();
-    return duration + (clock.milliseconds() - start) / 1000;
+    return duration + (clock.milliseconds() - start) / platform::MILLISECONDS_PER_SECOND;
 }
 
 std::shared_ptr<IFuncLoader> FuncObject::getLoader(std::string debugMsg) const {

@@ -1,6 +1,7 @@
 #include "morvik/game/properties/TimeTexts.h"
 
 #include "morvik/game/properties/NumericProperty.h"
+#include "platform/core/TimeUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +11,9 @@ namespace morvik {
 
 namespace {
 
-constexpr int MILLISECONDS_PER_SECOND = 1000;
 constexpr int SECONDS_PER_MINUTE = 60;
 constexpr int MINUTES_PER_HOUR = 60;
 constexpr int SECONDS_PER_HOUR = SECONDS_PER_MINUTE * MINUTES_PER_HOUR;
-constexpr double MILLISECONDS_PER_DAY = 24.0 * SECONDS_PER_HOUR * MILLISECONDS_PER_SECOND;
 
 } // namespace
 
@@ -22,8 +21,10 @@ constexpr double MILLISECONDS_PER_DAY = 24.0 * SECONDS_PER_HOUR * MILLISECONDS_P
 class TimeTexts::Clock {
 public:
     Clock(double seconds, std::string fill) : _fill(std::move(fill)) {
-        const double sinceMidnight = std::fmod(std::trunc(seconds * MILLISECONDS_PER_SECOND), MILLISECONDS_PER_DAY);
-        _milliseconds = platform::toInt32(sinceMidnight < 0 ? sinceMidnight + MILLISECONDS_PER_DAY : sinceMidnight);
+        const double sinceMidnight =
+            std::fmod(std::trunc(seconds * platform::MILLISECONDS_PER_SECOND), platform::MILLISECONDS_PER_DAY);
+        _milliseconds =
+            platform::toInt32(sinceMidnight < 0 ? sinceMidnight + platform::MILLISECONDS_PER_DAY : sinceMidnight);
     }
 
     /// A string function that hands the property's value to `format`.
@@ -36,14 +37,14 @@ public:
     std::string minutes() const { return field(wholeMinutes() % MINUTES_PER_HOUR, 2); }
     std::string totalMinutes() const { return field(wholeMinutes(), 2); }
     std::string seconds() const { return field(wholeSeconds() % SECONDS_PER_MINUTE, 2); }
-    std::string milliseconds() const { return field(_milliseconds % MILLISECONDS_PER_SECOND, 4); }
+    std::string milliseconds() const { return field(_milliseconds % platform::MILLISECONDS_PER_SECOND, 4); }
     /// Hundredths; without a fill there is no width to keep to, and the milliseconds are given whole.
     std::string fraction() const {
-        return _fill.empty() ? milliseconds() : field(_milliseconds % MILLISECONDS_PER_SECOND / 10, 2);
+        return _fill.empty() ? milliseconds() : field(_milliseconds % platform::MILLISECONDS_PER_SECOND / 10, 2);
     }
 
 private:
-    int wholeSeconds() const { return _milliseconds / MILLISECONDS_PER_SECOND; }
+    int wholeSeconds() const { return _milliseconds / platform::MILLISECONDS_PER_SECOND; }
     int wholeMinutes() const { return wholeSeconds() / SECONDS_PER_MINUTE; }
 
     std::string field(int value, std::size_t width) const {

@@ -1,5 +1,6 @@
 #include "morvik/game/timers/Timer.h"
 
+#include "platform/core/TimeUnits.h"
 #include "platform/host/Clock.h"
 #include "platform/host/Host.h"
 
@@ -19,7 +20,7 @@ Timer::Timer(double frameDuration, int minFramePerSecond)
     : _maxElapseTime(1.0 / minFramePerSecond), _frameDuration(frameDuration), _framePerSecond(1 / frameDuration) {}
 
 double Timer::now() const {
-    return platform::host().clock().milliseconds() / 1000;
+    return platform::host().clock().milliseconds() / platform::MILLISECONDS_PER_SECOND;
 }
 
 void Timer::setFrameDuration(double duration) {

@@ -6,6 +6,7 @@
 #include "platform/core/Encoding.h"
 #include "platform/core/Hmac.h"
 #include "platform/core/Text.h"
+#include "platform/core/TimeUnits.h"
 #include "platform/host/Clock.h"
 #include "platform/host/Host.h"
 #include "platform/host/UniqueIds.h"
@@ -60,9 +61,9 @@ std::string authorizationHeader(const Params& params) {
 
 std::string OAuthSignature::sign(std::string_view method, std::string_view url, Params& params,
                                  const OAuthConsumer& consumer, const OAuthToken* token) {
-    constexpr double MILLISECONDS_PER_SECOND = 1000;
     params.addParam("oauth_nonce", platform::host().uniqueIds().next())
-        .addParam("oauth_timestamp", std::floor(platform::host().clock().now().time / MILLISECONDS_PER_SECOND))
+        .addParam("oauth_timestamp",
+                  std::floor(platform::host().clock().now().time / platform::MILLISECONDS_PER_SECOND))
         .addParam("oauth_consumer_key", consumer.key)
         .addParam("oauth_signature_method", "HMAC-SHA1")
         .addParam("oauth_version", "1.0");

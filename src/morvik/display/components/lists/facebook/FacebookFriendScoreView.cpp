@@ -4,6 +4,7 @@
 #include "morvik/display/components/lists/facebook/FacebookListItemRenderer.h"
 #include "morvik/services/api/facebook/FacebookOAuth.h"
 #include "morvik/services/gamecenter/facebook/FacebookGameService.h"
+#include "platform/core/TimeUnits.h"
 #include "platform/display/tree/Quad.h"
 #include "platform/host/Clock.h"
 #include "platform/host/Host.h"
@@ -14,7 +15,6 @@
 namespace morvik {
 namespace {
 
-constexpr double MILLISECONDS_PER_SECOND = 1000;
 constexpr int PLACEHOLDER_TILES = 3;
 constexpr double TILE_WIDTH = 100;
 constexpr platform::Size TILE_BUTTON_SIZE{90, 30};
@@ -48,7 +48,7 @@ FacebookFriendScoreView::FacebookFriendScoreView(FacebookOAuth& auth, std::funct
                                                  std::shared_ptr<platform::List> list, double refreshTime)
     : _auth(&auth), _logInHandler(std::move(logInHandler)), _loadScoresHandler(std::move(loadScoresHandler)),
       _shareHandler(std::move(shareHandler)), _list(list ? std::move(list) : platform::create<platform::List>()),
-      _refreshTime(refreshTime * MILLISECONDS_PER_SECOND) {}
+      _refreshTime(refreshTime * platform::MILLISECONDS_PER_SECOND) {}
 
 void FacebookFriendScoreView::onCreated() {
     LayoutGroup::onCreated();
