@@ -23,6 +23,14 @@ public:
         stored[std::string(name)].assign(bytes.begin(), bytes.end());
     }
 
+    bool replace(std::string_view name, ByteView expected, ByteView bytes) override {
+        if (const auto found = stored.find(name); found != stored.end() && asText(found->second) != asText(expected)) {
+            return false;
+        }
+        write(name, bytes);
+        return true;
+    }
+
     void remove(std::string_view name) override {
         failIf(failsWrites);
         ++writeCount;

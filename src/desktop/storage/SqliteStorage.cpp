@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <chrono>
+
 namespace desktop {
 namespace {
 
@@ -29,6 +31,7 @@ struct SqliteStorage::Connection {
     Handle<sqlite3, sqlite3_close> database;
     Statement select;
     Statement upsert;
+    Statement exchange;
     Statement erase;
 
     explicit Connection(std::filesystem::path path) : file(std::move(path)) {
@@ -43,6 +46,8 @@ struct SqliteStorage::Connection {
         prepareSchema();
         select = prepare("SELECT bytes FROM records WHERE name = ?1");
         upsert = prepare("INSERT INTO records VALUES (?1, ?2) ON CONFLICT (name) DO UPDATE SET bytes = ?2");
+        exchange =
+            prepare("INSERT INTO records VALUES (?1, ?2) ON CONFLICT (name) DO UPDATE SET bytes = ?2 WHERE bytes = ?3");
         erase = prepare("DELETE FROM records WHERE name = ?1");
     }
 
@@ -63,12 +68,26 @@ struct SqliteStorage::Connection {
         if (version > SCHEMA_VERSION) {
             throw platform::Error(fmt::format("{} was written by a newer version of the game.", file.string()));
         }
-        query("PRAGMA journal_mode = WAL");
+        switchToLog();
         query("PRAGMA synchronous = NORMAL");
         query("CREATE TABLE IF NOT EXISTS records (name TEXT PRIMARY KEY, bytes BLOB NOT NULL) WITHOUT ROWID");
         if (version < SCHEMA_VERSION) {
             query(fmt::format("PRAGMA user_version = {}", SCHEMA_VERSION).c_str());
         }
+    }
+
+    /// When two games do this to a new file at once, one is turned away without the usual wait.
+    void switchToLog() const {
+        constexpr int PAUSE_MS = 10;
+
+        const Statement statement = prepare("PRAGMA journal_mode = WAL");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(BUSY_TIMEOUT_MS);
+        int result = SQLITE_OK;
+        while ((result = sqlite3_step(statement.get())) == SQLITE_BUSY && std::chrono::steady_clock::now() < deadline) {
+            sqlite3_reset(statement.get());
+            sqlite3_sleep(PAUSE_MS);
+        }
+        check(result);
     }
 
     Statement prepare(const char* sql) const {
@@ -86,6 +105,12 @@ struct SqliteStorage::Connection {
     Execution begin(const Statement& statement, std::string_view name) const {
         check(sqlite3_bind_text64(statement.get(), 1, name.data(), name.size(), SQLITE_STATIC, SQLITE_UTF8));
         return Execution(statement.get());
+    }
+
+    void bind(const Execution& execution, int parameter, platform::ByteView bytes) const {
+        check(bytes.empty()
+                  ? sqlite3_bind_zeroblob(execution.get(), parameter, 0)
+                  : sqlite3_bind_blob64(execution.get(), parameter, bytes.data(), bytes.size(), SQLITE_STATIC));
     }
 
     /// Whether there is a row.
@@ -129,9 +154,16 @@ std::optional<platform::Bytes> SqliteStorage::read(std::string_view name) {
 
 void SqliteStorage::write(std::string_view name, platform::ByteView bytes) {
     const Execution upsert = _connection->begin(_connection->upsert, name);
-    _connection->check(bytes.empty() ? sqlite3_bind_zeroblob(upsert.get(), 2, 0)
-                                     : sqlite3_bind_blob64(upsert.get(), 2, bytes.data(), bytes.size(), SQLITE_STATIC));
+    _connection->bind(upsert, 2, bytes);
     _connection->step(upsert.get());
+}
+
+bool SqliteStorage::replace(std::string_view name, platform::ByteView expected, platform::ByteView bytes) {
+    const Execution exchange = _connection->begin(_connection->exchange, name);
+    _connection->bind(exchange, 2, bytes);
+    _connection->bind(exchange, 3, expected);
+    _connection->step(exchange.get());
+    return sqlite3_changes(_connection->database.get()) > 0;
 }
 
 void SqliteStorage::remove(std::string_view name) {

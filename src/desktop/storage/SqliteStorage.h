@@ -17,6 +17,7 @@ public:
 
     std::optional<platform::Bytes> read(std::string_view name) override;
     void write(std::string_view name, platform::ByteView bytes) override;
+    bool replace(std::string_view name, platform::ByteView expected, platform::ByteView bytes) override;
     void remove(std::string_view name) override;
 
 private:

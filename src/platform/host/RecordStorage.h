@@ -15,6 +15,8 @@ public:
     virtual std::optional<Bytes> read(std::string_view name) = 0;
     /// All or nothing. Once it has returned, the bytes survive the process being killed.
     virtual void write(std::string_view name, ByteView bytes) = 0;
+    /// Like `write`, unless bytes other than `expected` are stored: then it does nothing, and returns false.
+    virtual bool replace(std::string_view name, ByteView expected, ByteView bytes) = 0;
     virtual void remove(std::string_view name) = 0;
 };
 

@@ -12,6 +12,8 @@
 namespace platform {
 namespace {
 
+constexpr int MOST_ATTEMPTS = 100;
+
 Global<std::map<std::string, std::shared_ptr<RecordGroup>, std::less<>>> openGroups;
 
 bool isNameCharacter(char c) {
@@ -21,7 +23,7 @@ bool isNameCharacter(char c) {
 
 Value decodeGroup(const std::string& name, ByteView bytes) {
     try {
-        Value value = decodeValue(bytes);
+        Value value = bytes.empty() ? Value(Value::Map()) : decodeValue(bytes);
         if (!value.map()) {
             throw Error("The stored value is no property bag.");
         }
@@ -83,8 +85,7 @@ std::size_t RecordGroup::size() {
 }
 
 void RecordGroup::load() {
-    const std::optional<Bytes> bytes = host().recordStorage().read(_name);
-    _data = bytes ? decodeGroup(_name, *bytes) : Value(Value::Map());
+    _data = decodeGroup(_name, host().recordStorage().read(_name).value_or(Bytes()));
     _stored = encode();
 }
 
@@ -95,10 +96,33 @@ Bytes RecordGroup::encode() {
 void RecordGroup::store(Bytes bytes) {
     if (bytes.empty()) {
         host().recordStorage().remove(_name);
-    } else {
-        host().recordStorage().write(_name, bytes);
+    } else if (!host().recordStorage().replace(_name, _stored, bytes)) {
+        for (int attempt = 1; !storeBesideOthers(); ++attempt) {
+            if (attempt == MOST_ATTEMPTS) {
+                throw Error("The stored group keeps changing.");
+            }
+        }
     }
     _stored = std::move(bytes);
+}
+
+// Applies this game's changes to what is on the device now. False when that changed again meanwhile.
+bool RecordGroup::storeBesideOthers() {
+    const Bytes found = host().recordStorage().read(_name).value_or(Bytes());
+    const Value before = decodeGroup(_name, _stored);
+    Value merged = decodeGroup(_name, found);
+
+    std::erase_if(*merged.map(), [&](const auto& theirs) {
+        return before.map()->contains(theirs.first) && !data().contains(theirs.first);
+    });
+    for (const auto& [key, value] : data()) {
+        const bool isBeaten =
+            keepsHigherNumbers && merged[key] != before[key] && merged[key].toNumber() > value.toNumber();
+        if (value != before[key] && !isBeaten) {
+            merged.map()->insert_or_assign(key, value);
+        }
+    }
+    return host().recordStorage().replace(_name, found, encodeValue(merged));
 }
 
 } // namespace platform

@@ -25,21 +25,26 @@ public:
     /// The properties, to read and to change. They may be of any kind but objects.
     Value::Map& data();
 
-    /// Writes the whole group to the device.
+    /// Writes the group to the device. What another running game has stored meanwhile stays there, except for the
+    /// properties that this one has changed; this game sees it from its next start.
     void flush();
     /// Empties the group, on the device too.
     void clear();
     /// The bytes that the group takes when stored; 0 when it holds no property.
     std::size_t size();
 
+    /// For a group of best results: a higher number that another game has stored stays, too.
+    bool keepsHigherNumbers = false;
+
 private:
     void load();
     Bytes encode();
     void store(Bytes bytes);
+    bool storeBesideOthers();
 
     std::string _name;
-    Value _data; // absent until loaded
-    Bytes _stored;
+    Value _data;   // absent until loaded
+    Bytes _stored; // this game's properties when it last read or wrote them
 };
 
 } // namespace platform

@@ -38,6 +38,23 @@ TEST_F(RecordGroupTest, PendingChangesAloneAreFlushedOnDeactivationAndAtExit) {
     EXPECT_EQ(testHost.records.writeCount, 2);
 }
 
+TEST_F(RecordGroupTest, AFlushKeepsWhatAnotherGameStoredMeanwhile) {
+    best().data() = {{"day", 1}, {"night", 1}, {"ranking", 1}, {"dropped", 1}};
+    best().flush();
+    best().keepsHigherNumbers = true;
+    RecordGroup other("best");
+    other.data() = {{"day", 5}, {"night", 5}, {"ranking", 5}, {"dropped", 1}, {"added", 5}};
+    other.flush();
+
+    best().data().erase("dropped");
+    for (const int score : {2, 3}) {
+        best().data()["night"] = score;
+        best().data()["ranking"] = score * 2;
+        best().flush();
+    }
+    EXPECT_EQ(RecordGroup("best").data(), (Value::Map{{"day", 5}, {"night", 5}, {"ranking", 6}, {"added", 5}}));
+}
+
 TEST_F(RecordGroupTest, AFailedFlushReachesTheCallerAndIsMadeUpFor) {
     testHost.records.failsWrites = true;
     best().data()["score"] = 3;

@@ -3,6 +3,7 @@
 #include "morvik/display/GUIUtil.h"
 #include "morvik/game/planes/InterfacePlane.h"
 #include "platform/kit/text/TextRenderer.h"
+#include "platform/storage/RecordGroup.h"
 #include "quorvane/game/BaseScript.h"
 #include "quorvane/sound/MainSoundManager.h"
 
@@ -21,6 +22,7 @@ BestRecord::BestRecord(BaseScript& script, std::string_view storageRecordName)
     if (storageRecordName.empty()) {
         return;
     }
+    platform::RecordGroup::open(BEST_GROUP)->keepsHigherNumbers = true;
     _proBestRecord.setValue(_record.emplace(BEST_GROUP, storageRecordName, 0).number());
     _proBestRecord.setToStringFunc([&script] { return script.getBestRecordFunc(); });
 
