@@ -1,5 +1,7 @@
 #include "morvik/data/records/SettingRecord.h"
 
+#include "platform/core/Error.h"
+
 namespace morvik {
 
 SettingRecord::SettingRecord(std::string_view name, std::string_view type, platform::Value defaultValue,
@@ -7,7 +9,12 @@ SettingRecord::SettingRecord(std::string_view name, std::string_view type, platf
     : BaseRecord(name, type, std::move(defaultValue)), _applySettingFunc(std::move(applySettingFunc)) {}
 
 void SettingRecord::setValue(platform::Value value) {
-    BaseRecord::setValue(std::move(value));
+    try {
+        BaseRecord::setValue(std::move(value));
+    } catch (const platform::Error&) {
+        applySetting(); // the value holds for this run even though the device did not take it
+        throw;
+    }
     applySetting();
 }
 

@@ -2,6 +2,7 @@
 
 #include "morvik/display/theme/ThemeSettings.h"
 #include "platform/core/Callback.h"
+#include "platform/core/UncaughtErrors.h"
 #include "platform/display/animation/DelayedCall.h"
 
 #include <utility>
@@ -35,7 +36,8 @@ void BaseResponseBox::close() {
     }
     const platform::ReleaseScope scope;
     setTouchable(false);
-    platform::callIfSet(onCloseFunc);
+    // An error in the callback must not leave an untouchable box over everything.
+    platform::runHandler([this] { platform::callIfSet(onCloseFunc); });
     if (_hasShown) {
         return; // the callback opened the box again
     }

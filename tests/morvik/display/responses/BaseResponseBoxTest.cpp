@@ -106,6 +106,14 @@ TEST_F(BaseResponseBoxTest, TheCloseCallbackMayOpenTheBoxAgain) {
     EXPECT_FALSE(box->isDisposed());
 }
 
+TEST_F(BaseResponseBoxTest, ClosesEvenWhenTheCloseCallbackFails) {
+    box->onCloseFunc = [] { throw platform::Error("failed"); };
+    open();
+    tapButton("No");
+    EXPECT_EQ(box->stage(), nullptr);
+    EXPECT_THAT(takeUncaughtErrors(), testing::ElementsAre("failed"));
+}
+
 TEST_F(BaseResponseBoxTest, DisposingAShownBoxClosesItOnceAndAtOnce) {
     box->fadeOutOnClose(0.5);
     open();

@@ -85,7 +85,7 @@ void BaseSettingListItemData::saveSetting() {
         return;
     }
     _hasFailedWrite = true;
-    _record->setValue(tempValue());
+    _record->trySetValue(tempValue());
     _hasFailedWrite = false;
     _tempValue = {};
 }
