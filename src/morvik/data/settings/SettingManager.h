@@ -51,13 +51,8 @@ public:
     void applySFXVolume(double defaultVolume = DEFAULT_VOLUME);
 
     bool isVolumeMute() const { return _recordMuteVolume->value().toBool(); }
-<<<<<<< Updated upstream
     /// Stores it, and applies it even when it cannot be stored.
     void setVolumeMute(bool isMute);
-=======
-    /// Stores and applies it.
-    void setVolumeMute(bool isMute) { _recordMuteVolume->trySetValue(isMute); }
->>>>>>> Stashed changes
     void invertVolumeMute() { setVolumeMute(!isVolumeMute()); }
     void applyMuteVolume();
 
