@@ -121,7 +121,6 @@ void SettingManager::applySFXVolume(double defaultVolume) {
 
 void SettingManager::setVolumeMute(bool isMute) {
     _recordMuteVolume->trySetValue(isMute);
-    applyMuteVolume(); // the record does so only after a successful write
 }
 
 void SettingManager::applyMuteVolume() {

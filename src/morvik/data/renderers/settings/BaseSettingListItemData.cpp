@@ -85,7 +85,7 @@ void BaseSettingListItemData::saveSetting() {
         return;
     }
     _hasFailedWrite = true;
-    _record->trySetValue(tempValue());
+    _record->setValue(tempValue());
     _hasFailedWrite = false;
     _tempValue = {};
 }
