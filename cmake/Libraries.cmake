@@ -9,5 +9,7 @@ find_package(pugixml REQUIRED)
 # Used by the desktop host alone.
 find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)
+find_package(PNG REQUIRED)
 find_package(SQLite3 REQUIRED)
+find_package(Threads REQUIRED)
 pkg_check_modules(DesktopSdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)

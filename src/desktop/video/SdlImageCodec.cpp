@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 namespace desktop {
 namespace {
@@ -17,17 +18,39 @@ bool isAcceptable(int width, int height) {
 
 using SdlStream = Handle<SDL_RWops, SDL_FreeRW>;
 
-SdlSurface loadSurface(platform::ByteView file, PictureFormat format) {
-    const SdlStream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
-    switch (format) {
-    case PictureFormat::Png:
-        return SdlSurface(IMG_LoadPNG_RW(stream.get()));
-    case PictureFormat::Jpeg:
-        return SdlSurface(IMG_LoadJPG_RW(stream.get()));
-    case PictureFormat::Gif:
-        return SdlSurface(IMG_LoadGIF_RW(stream.get()));
+/// Without SDL_image, which would hold the pixels of an atlas twice, and whose state is for one thread alone.
+std::optional<platform::Bitmap> decodePng(platform::ByteView file) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const Handle<png_image, png_image_free> reading(&image);
+    if (png_image_begin_read_from_memory(&image, file.data(), file.size()) == 0 ||
+        !isAcceptable(static_cast<int>(image.width), static_cast<int>(image.height))) {
+        return std::nullopt;
     }
-    return nullptr;
+    image.format = PNG_FORMAT_RGBA;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    platform::Bitmap bitmap = transparentBitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) {
+        return std::nullopt;
+    }
+    return bitmap;
+}
+
+std::optional<platform::Bitmap> decodeWith(SDL_Surface* (*load)(SDL_RWops*), platform::ByteView file) {
+    const SdlStream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
+    SdlSurface surface(load(stream.get()));
+    if (!surface || !isAcceptable(surface->w, surface->h)) {
+        return std::nullopt;
+    }
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!surface) {
+            return std::nullopt;
+        }
+    }
+    // Rows of four-byte pixels have no padding.
+    const platform::ByteView pixels(static_cast<const std::uint8_t*>(surface->pixels),
+                                    static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h));
+    return platform::Bitmap{surface->w, surface->h, {pixels.begin(), pixels.end()}};
 }
 
 /// A stream that can only be written to.
@@ -54,20 +77,15 @@ std::optional<platform::Bitmap> SdlImageCodec::decode(platform::ByteView file) {
     if (!header || !isAcceptable(header->width, header->height)) {
         return std::nullopt;
     }
-    SdlSurface surface = loadSurface(file, header->format);
-    if (!surface || !isAcceptable(surface->w, surface->h)) {
-        return std::nullopt;
+    switch (header->format) {
+    case PictureFormat::Png:
+        return decodePng(file);
+    case PictureFormat::Jpeg:
+        return decodeWith(IMG_LoadJPG_RW, file);
+    case PictureFormat::Gif:
+        return decodeWith(IMG_LoadGIF_RW, file);
     }
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!surface) {
-            return std::nullopt;
-        }
-    }
-    // Rows of four-byte pixels have no padding.
-    const platform::ByteView pixels(static_cast<const std::uint8_t*>(surface->pixels),
-                                    static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h));
-    return platform::Bitmap{surface->w, surface->h, {pixels.begin(), pixels.end()}};
+    return std::nullopt;
 }
 
 platform::Bytes SdlImageCodec::encodeJpeg(const platform::Bitmap& bitmap, int quality) {
