@@ -51,6 +51,7 @@ void NodeCycle::registerAt(CyclePtr item, std::size_t index) {
     }
     item->setRegistry(this); // first, as it may refuse
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(std::min(index, _children.size())), item);
+    _removals.reserve(_children.capacity()); // so that an update allocates nothing
     if (isInited() && !item->isInited()) {
         item->init();
     }

@@ -34,6 +34,7 @@ std::shared_ptr<IRecycle> RecycleUtils::reuseItem(std::string_view key, bool aut
     }
     Pool& pool = getPool(key);
     if (pool.empty()) {
+        pool.reserve(pool.capacity() + 1); // for the item that the caller now makes, whose return must not allocate
         return nullptr;
     }
     std::shared_ptr<IRecycle> item = std::move(pool.back());

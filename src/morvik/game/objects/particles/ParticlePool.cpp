@@ -11,6 +11,9 @@ namespace morvik {
 
 namespace {
 
+/// More particles of one class than are usually alive at once.
+constexpr std::size_t USUAL_POOL_SIZE = 256;
+
 platform::Global<std::map<std::type_index, std::vector<platform::DisplayObjectPtr>>> usedParticles;
 
 void neutralize(platform::DisplayObject& particle) {
@@ -29,6 +32,7 @@ void neutralize(platform::DisplayObject& particle) {
 platform::DisplayObjectPtr ParticlePool::take(ParticleClass particleClass) {
     auto& pool = (*usedParticles)[particleClass.type()];
     if (pool.empty()) {
+        pool.reserve(USUAL_POOL_SIZE); // now, so that returning a particle allocates nothing
         return nullptr;
     }
     platform::DisplayObjectPtr particle = std::move(pool.back());
