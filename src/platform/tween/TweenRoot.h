@@ -19,6 +19,9 @@ public:
     double timeScale() const { return _timeScale; }
     void setTimeScale(double scale) { _timeScale = scale; }
 
+    /// One that has ended stays among them until the next rendering.
+    const std::vector<TweenPtr>& tweens() const { return _tweens; }
+
     /// Kills every tween, and starts again at time 0 and normal speed.
     void reset();
 
