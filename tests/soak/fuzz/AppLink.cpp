@@ -1,6 +1,7 @@
 // The input is the link that arrives while a login waits for one.
 
 #include "desktop/web/AppLinkSocket.h"
+#include "morvik/services/api/facebook/FacebookHosts.h"
 #include "soak/fuzz/Fuzzing.h"
 #include "support/TestRuntime.h"
 #include "support/WebForms.h"
