@@ -12,6 +12,8 @@ namespace {
 
 constexpr unsigned FULL = 255;
 constexpr std::size_t ALPHA = 3; // its place in a pixel
+constexpr int OVERSAMPLING = 2;
+constexpr std::string_view SOFTWARE_MARK = " (software)";
 constexpr int VERTICES_PER_QUAD = 4;
 constexpr std::array QUAD_TRIANGLES{0, 1, 2, 1, 3, 2};
 
@@ -74,7 +76,7 @@ std::string describeDriver(SDL_Renderer* renderer) {
     if (const char* device = getString != nullptr ? getString(GL_RENDERER_NAME) : nullptr) {
         const std::string name = device;
         const bool runsOnProcessor = name.starts_with("llvmpipe") || name.starts_with("softpipe");
-        description += " " + name + (runsOnProcessor ? " (software)" : "");
+        description += " " + name + std::string(runsOnProcessor ? SOFTWARE_MARK : "");
     }
     return description;
 }
@@ -91,6 +93,9 @@ SdlRenderer::SdlRenderer(SDL_Window* window, platform::ScreenMetrics screen) : _
         throw platform::Error(std::string("There is no usable renderer; OpenGL is needed: ") + SDL_GetError());
     }
     _driverInfo = describeDriver(sdl());
+    if (_driverInfo.ends_with(SOFTWARE_MARK)) {
+        _oversampledBelow = 0.6; // a processor has no time for many more pixels than the screen's own
+    }
 }
 
 std::unique_ptr<platform::GpuTexture> SdlRenderer::upload(const platform::Bitmap& bitmap) {
@@ -119,6 +124,7 @@ std::unique_ptr<platform::GpuTexture> SdlRenderer::upload(const platform::Bitmap
 void SdlRenderer::beginFrame(platform::Color background) {
     // A picture is still open when an error interrupted its drawing.
     _picture.reset();
+    SDL_SetRenderTarget(sdl(), nullptr);
 
     int width = 0;
     int height = 0;
@@ -133,6 +139,11 @@ void SdlRenderer::beginFrame(platform::Color background) {
     SDL_RenderSetViewport(sdl(), &viewport);
     SDL_SetRenderDrawColor(sdl(), 0, 0, 0, FULL);
     SDL_RenderClear(sdl());
+    if (_scale.x < _oversampledBelow) {
+        beginOversampling();
+    } else {
+        _oversampled.reset();
+    }
     if (background != platform::BLACK) {
         SDL_SetRenderDrawColor(sdl(), static_cast<Uint8>(platform::redOf(background)),
                                static_cast<Uint8>(platform::greenOf(background)),
@@ -142,7 +153,32 @@ void SdlRenderer::beginFrame(platform::Color background) {
     setClip(std::nullopt);
 }
 
+void SdlRenderer::beginOversampling() {
+    _viewport = {0, 0, _viewport.width * OVERSAMPLING, _viewport.height * OVERSAMPLING};
+    _scale = {_scale.x * OVERSAMPLING, _scale.y * OVERSAMPLING};
+
+    const SDL_Rect wanted = toPixels(_viewport);
+    SDL_Rect present{};
+    if (_oversampled) {
+        SDL_QueryTexture(_oversampled.get(), nullptr, nullptr, &present.w, &present.h);
+    }
+    if (!SDL_RectEquals(&present, &wanted)) {
+        _oversampled = createTexture(sdl(), SDL_TEXTUREACCESS_TARGET, wanted.w, wanted.h);
+    }
+    SDL_SetRenderTarget(sdl(), _oversampled.get());
+    SDL_RenderClear(sdl());
+}
+
+void SdlRenderer::endOversampling() {
+    if (_oversampled && SDL_GetRenderTarget(sdl()) == _oversampled.get()) {
+        // The window gets back its viewport, and bilinear halving is the mean of four pixels.
+        SDL_SetRenderTarget(sdl(), nullptr);
+        SDL_RenderCopy(sdl(), _oversampled.get(), nullptr, nullptr);
+    }
+}
+
 void SdlRenderer::endFrame() {
+    endOversampling();
     SDL_RenderPresent(sdl());
 }
 
@@ -201,6 +237,7 @@ void SdlRenderer::drawQuads(platform::GpuTexture* texture, platform::Smoothing s
 }
 
 platform::Bitmap SdlRenderer::readFrame() {
+    endOversampling();
     SDL_RenderSetViewport(sdl(), nullptr);
     return readPixels();
 }

@@ -172,5 +172,22 @@ TEST(LetterboxTest, TheScreenAndItsClipsAreScaledIntoTheMiddleOfTheWindow) {
                                         {"right of the clip", 190, 40, BLUE}});
 }
 
+TEST(LetterboxTest, InASmallWindowALineThinnerThanAPixelIsBlendedAndNotLost) {
+    const Window window("Test", {400, 200}, Window::Mode::Offscreen);
+    SdlRenderer renderer(window.get(), {200, 400});
+    const auto green = [](float x, float y) { return platform::Vertex{x, y, 0, 255, 0, 255, 0, 0}; };
+
+    for (const float x : {20.0F, 21.0F}) { // either half of one pixel
+        renderer.beginFrame(BLUE);
+        renderer.setClip(platform::Rectangle{0, 0, 200, 100});
+        renderer.drawQuads(nullptr, platform::Smoothing::None,
+                           std::array{green(x, 0), green(x + 1, 0), green(x, 400), green(x + 1, 400)});
+        expectPixels(renderer.readFrame(), {{"left bar", 149, 30, platform::BLACK},
+                                            {"last pixel of the screen", 249, 199, BLUE},
+                                            {"the line", 160, 49, 0x008080},
+                                            {"below the clip", 160, 50, BLUE}});
+    }
+}
+
 } // namespace
 } // namespace desktop
