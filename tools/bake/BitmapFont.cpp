@@ -104,6 +104,8 @@ BitmapFont bakeFont(const Path& recipe, const Path& trueTypeFile) {
     font.append_attribute("size") = size;
     font.append_attribute("lineHeight") = typeface.lineHeight();
     font.append_attribute("base") = typeface.ascent();
+    font.append_attribute("plainSpacing") =
+        settings.attribute("plainTracking").as_int() - settings.attribute("tracking").as_int();
 
     Image canvas(SHEET_WIDTH, MAX_SHEET_HEIGHT);
     Shelves shelves;

@@ -26,6 +26,8 @@ public:
     double size() const { return _size; }
     double lineHeight() const { return _lineHeight; }
     double baseline() const { return _baseline; }
+    /// Added to the advance of a plain glyph, which needs no room for an outline.
+    double plainSpacing() const { return _plainSpacing; }
     const TexturePtr& texture() const { return _texture; }
 
     /// The replacement mark for a character that the font lacks.
@@ -38,6 +40,7 @@ private:
     double _size;
     double _lineHeight;
     double _baseline;
+    double _plainSpacing;
     std::unordered_map<char32_t, Glyph> _glyphs;
     std::unordered_map<std::uint64_t, double> _kernings;
     Glyph _replacement;

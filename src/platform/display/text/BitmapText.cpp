@@ -4,16 +4,6 @@
 
 namespace platform {
 
-namespace {
-
-/// A dark outline would only thicken text of such a colour into a blot.
-bool isDark(Color color) {
-    constexpr double DARKEST_OUTLINED = 0.25 * 255;
-    return 0.299 * redOf(color) + 0.587 * greenOf(color) + 0.114 * blueOf(color) < DARKEST_OUTLINED;
-}
-
-} // namespace
-
 BitmapText::BitmapText(std::string text, BitmapFontTextFormat format)
     : _text(std::move(text)), _format(std::move(format)) {}
 
@@ -52,7 +42,7 @@ void BitmapText::render(Painter& painter, const Matrix& matrix, double alpha) {
     const TextLayout& lines = layout();
     const double scale = lines.scale();
     const Corners corners(_format.color);
-    const bool isPlain = isDark(_format.color);
+    const bool isPlain = _format.isPlain();
     for (const TextLayout::Placement& placement : lines.placements()) {
         const BitmapFont::Glyph* glyph = placement.glyph;
         if (glyph && !glyph->area.isEmpty()) {

@@ -17,6 +17,11 @@ bool isBlank(char character) {
 
 } // namespace
 
+bool BitmapFontTextFormat::isPlain() const {
+    constexpr double DARKEST_OUTLINED = 0.25 * 255;
+    return 0.299 * redOf(color) + 0.587 * greenOf(color) + 0.114 * blueOf(color) < DARKEST_OUTLINED;
+}
+
 void TextLayout::layOut(std::string_view text, const BitmapFontTextFormat& format, double width, bool wraps) {
     _placements.clear();
     _width = 0;
@@ -32,6 +37,7 @@ void TextLayout::layOut(std::string_view text, const BitmapFontTextFormat& forma
 }
 
 void TextLayout::place(std::string_view text, const BitmapFontTextFormat& format, double wrapWidth) {
+    const double spacing = format.letterSpacing + (format.isPlain() ? format.font->plainSpacing() * _scale : 0);
     double pen = 0;
     char32_t previous = 0;
     std::size_t lineStart = 0;
@@ -61,7 +67,7 @@ void TextLayout::place(std::string_view text, const BitmapFontTextFormat& format
 
         const bool endsWord = isBlank(text[offset]);
         const BitmapFont::Glyph& glyph = format.font->glyph(endsWord ? U' ' : character);
-        const double advance = glyph.advance * _scale + format.letterSpacing;
+        const double advance = glyph.advance * _scale + spacing;
         pen += format.font->kerning(previous, character) * _scale;
         while (!endsWord && pen + advance > wrapWidth && lineStart < _placements.size()) {
             startLineAt(wordStart > lineStart ? wordStart : _placements.size());

@@ -19,6 +19,9 @@ struct BitmapFontTextFormat {
     TextAlign align = TextAlign::Left;
     double letterSpacing = 0;
     double leading = 0; // added to the height of each line
+
+    /// Dark text takes the plain glyphs: a dark outline would only thicken it into a blot.
+    bool isPlain() const;
 };
 
 /// Breaks a text into lines and places its characters. Laying out again reuses the memory.
