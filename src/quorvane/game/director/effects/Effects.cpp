@@ -48,8 +48,9 @@ void playOnce(morvik::BasePlane& plane, const std::shared_ptr<platform::Image>& 
                             {.ease = ease, .onComplete = [shown = image.get()] { shown->removeFromParent(); }});
 }
 
-platform::Point toCourtScale(double x, double y) {
-    return {x / positions().SCALE, y / positions().SCALE};
+/// From the stage, where the HUD's texts are, to the court's planes.
+platform::Point toCourt(double x, double y) {
+    return {(x - positions().OFFSETX) / positions().SCALE, y / positions().SCALE};
 }
 
 } // namespace
@@ -57,7 +58,7 @@ platform::Point toCourtScale(double x, double y) {
 Effects::Effects(BaseScript& script, const Hud& hud)
     : _script(script), _hud(hud), _block(createCenteredImage(FrameResource::instance().effects_texture_effect_circle)) {
     const platform::TextRenderer& gain = hud.gainText();
-    _gainPoint = toCourtScale(gain.x() + gain.width() / 2, gain.y() + gain.height() / 2);
+    _gainPoint = toCourt(gain.x() + gain.width() / 2, gain.y() + gain.height() / 2);
 }
 
 void Effects::gainStar(platform::Point position) {
@@ -101,12 +102,12 @@ void Effects::keeperDust() {
 void Effects::comboStars(double combo) {
     _particles.setStarAlpha(std::min(combo / COMBO_OF_OPAQUE_STARS, MAX_STAR_ALPHA));
     const platform::TextRenderer& text = _hud.comboText();
-    const platform::Point source = toCourtScale(text.x() + text.width() - 10, text.y() + text.height() / 2);
+    const platform::Point source = toCourt(text.x() + text.width() - 10, text.y() + text.height() / 2);
     emit(_particles.star, **BaseScript::PLANE_ABOVE).moveTo(source.x, source.y);
 }
 
 void Effects::newRecordBurst(const platform::Rectangle& textArea) {
-    const platform::Point source = toCourtScale(textArea.x + 30, textArea.center().y);
+    const platform::Point source = toCourt(textArea.x + 30, textArea.center().y);
     emit(_particles.newRecord, **BaseScript::PLANE_ABOVE).moveTo(source.x, source.y);
 }
 
