@@ -53,18 +53,19 @@ void SlicedImage::render(Painter& painter, const Matrix& matrix, double alpha) {
     }
     const Texture& texture = *_slices.texture;
     const Rectangle& grid = _slices.grid;
+    const Size drawn{_size.width + 2 * _outset, _size.height + 2 * _outset};
     double capScale = _textureScale;
     if (_slices.kind == SlicedTexture::Kind::Horizontal) {
-        capScale = _size.height / texture.height();
+        capScale = drawn.height / texture.height();
     } else if (_slices.kind == SlicedTexture::Kind::Vertical) {
-        capScale = _size.width / texture.width();
+        capScale = drawn.width / texture.width();
     } else {
         // Both ways alike, so that the corners of a small image stay round.
-        capScale = std::min({capScale, largestCapScale(texture.width() - grid.width, _size.width),
-                             largestCapScale(texture.height() - grid.height, _size.height)});
+        capScale = std::min({capScale, largestCapScale(texture.width() - grid.width, drawn.width),
+                             largestCapScale(texture.height() - grid.height, drawn.height)});
     }
-    const Cuts columns = cut(texture.width(), grid.left(), grid.right(), _size.width, capScale);
-    const Cuts rows = cut(texture.height(), grid.top(), grid.bottom(), _size.height, capScale);
+    const Cuts columns = cut(texture.width(), grid.left(), grid.right(), drawn.width, capScale);
+    const Cuts rows = cut(texture.height(), grid.top(), grid.bottom(), drawn.height, capScale);
 
     const Corners corners(_color);
     for (std::size_t row = 0; row < 3; ++row) {
@@ -72,7 +73,9 @@ void SlicedImage::render(Painter& painter, const Matrix& matrix, double alpha) {
             const auto cell = [&](const auto& xs, const auto& ys) {
                 return Rectangle{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             };
-            if (const Rectangle target = cell(columns.target, rows.target); !target.isEmpty()) {
+            if (Rectangle target = cell(columns.target, rows.target); !target.isEmpty()) {
+                target.x -= _outset;
+                target.y -= _outset;
                 painter.drawTexture(matrix, target, texture.part(cell(columns.source, rows.source)), corners, alpha,
                                     _smoothing);
             }

@@ -3,7 +3,7 @@
 namespace platform {
 
 void EditableText::attachEditor(std::shared_ptr<TextEditor> editor, Control& field, Container& parent) {
-    constexpr double PROMPT_ALPHA = 0.6;
+    constexpr double PROMPT_ALPHA = 0.75;
 
     _editor = parent.addChild(std::move(editor));
     _editor->takeTouchesOf(field);

@@ -13,6 +13,7 @@
 #include "quorvane/desk/responses/Feedback.h"
 #include "quorvane/desk/screens/AboutTexts.h"
 #include "quorvane/desk/theme/Controls.h"
+#include "quorvane/desk/theme/MainTheme.h"
 
 namespace quorvane {
 
@@ -74,16 +75,21 @@ void AboutScreen::draw() {
 }
 
 AboutScreen::Buttons AboutScreen::createTopicButtons() {
-    const auto topic = [this](std::string_view label, std::string_view icon, void (AboutScreen::*open)()) {
-        return morvik::GUIUtil::createGUIButton(uiIcon(icon), label, morvik::DefaultTheme::HALF_ALPHA_SKIN,
-                                                {this, open});
+    const auto topic = [this](std::string_view label, std::string_view icon, std::string_view color,
+                              void (AboutScreen::*open)()) {
+        auto button =
+            morvik::GUIUtil::createGUIButton(uiIcon(icon), label, morvik::DefaultTheme::HALF_ALPHA_SKIN, {this, open});
+        button->addStyleName(color);
+        button->addStyleName(morvik::FontsManager::TITLE_TEXT_FORMAT);
+        return button;
     };
-    const auto credits = topic("Credits", "character", &AboutScreen::openCreditsHandler);
+    const auto credits = topic("Credits", "character", MainTheme::COLOR_CARD_LEAF, &AboutScreen::openCreditsHandler);
     if (_isWeb) {
-        return {topic("Homepage", "quest", &AboutScreen::followUsHandler), credits};
+        return {topic("Homepage", "quest", MainTheme::COLOR_CARD_GOLD, &AboutScreen::followUsHandler), credits};
     }
-    return {topic("EULA", "quest", &AboutScreen::openEULAHandler),
-            topic("Trouble-\nshooting", "target", &AboutScreen::openTroubleShootingHandler), credits};
+    return {topic("EULA", "quest", MainTheme::COLOR_CARD_GOLD, &AboutScreen::openEULAHandler),
+            topic("Trouble-\nshooting", "target", MainTheme::COLOR_CARD_SKY, &AboutScreen::openTroubleShootingHandler),
+            credits};
 }
 
 void AboutScreen::templateInitializeHandler() {
@@ -111,6 +117,10 @@ void AboutScreen::templateInitializeHandler() {
 void AboutScreen::animateInTurn(const Buttons& buttons) {
     constexpr double DURATION = 0.2;
 
+    // Their turns begin once the screen has arrived, and they must not be seen on its way.
+    for (const auto& button : buttons) {
+        button->setAlpha(0);
+    }
     auto slide =
         std::make_shared<morvik::TweenInfoSet>(morvik::TweenInfo::from({{"pivotX", 100}, {"pivotY", 0}, {"alpha", 0}}),
                                                morvik::TweenInfo::to({{"pivotX", 0}, {"pivotY", 0}, {"alpha", 1}}),

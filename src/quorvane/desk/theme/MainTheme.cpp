@@ -11,6 +11,9 @@ MainTheme::MainTheme(std::shared_ptr<platform::TextureAtlas> atlas) : DefaultThe
     morvik::ResponseData::LEFT_RESPONSE_STYLE = "LEFT_RESPONSE_STYLE";
     addDisplayObjectSkinColor(COLOR_BUTTON_LEFT, platform::WHITE);
     addDisplayObjectSkinColor(COLOR_BUTTON_RIGHT, CONFIRM_COLOR);
+    addDisplayObjectSkinColor(COLOR_CARD_GOLD, 0xFFB000);
+    addDisplayObjectSkinColor(COLOR_CARD_SKY, 0x10A8FF);
+    addDisplayObjectSkinColor(COLOR_CARD_LEAF, 0x30D040);
 }
 
 void MainTheme::initializeStyleProviders() {

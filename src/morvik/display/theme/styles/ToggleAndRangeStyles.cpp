@@ -78,8 +78,11 @@ void DefaultTheme::sliderInitializer(platform::Slider& slider) {
 }
 
 void DefaultTheme::sliderThumbInitializer(platform::Button& thumb) {
+    constexpr double KNOB_SIDE = 30;
+
     selectSkins(
         thumb, {.up = thumbSkinTextures, .selected = thumbDisabledSkinTextures, .properties = {.textureScale = SCALE}});
+    thumb.setMinSize(scaled(KNOB_SIDE), scaled(KNOB_SIDE));
     thumb.setMinTouchSize(scaled(CONTROL_SIDE), scaled(CONTROL_SIDE));
 }
 

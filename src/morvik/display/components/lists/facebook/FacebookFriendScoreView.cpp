@@ -19,9 +19,10 @@ constexpr int PLACEHOLDER_TILES = 3;
 constexpr double TILE_WIDTH = 100;
 constexpr platform::Size TILE_BUTTON_SIZE{90, 30};
 constexpr double TILE_PHOTO_SIZE = 50;
-constexpr double TILE_TOP_PADDING = 7;
+constexpr double TILE_TOP_PADDING = 9;
 constexpr double LOGGED_OUT_ALPHA = 0.65;
-constexpr double CONNECT_BUTTON_HEIGHT = 32;
+constexpr double CONNECT_BUTTON_HEIGHT = 40;
+constexpr double CONNECT_BUTTON_DROP = 22; // below the placeholders' names
 
 /// A friend without a photo keeps the room for one, or the name would run into the rank.
 platform::ImageSource tilePhotoOf(const platform::Value& item) {
@@ -105,7 +106,7 @@ std::shared_ptr<platform::LayoutGroup> FacebookFriendScoreView::createLoginOverl
     auto overlay = platform::create<platform::LayoutGroup>();
     const auto anchors = platform::create<platform::AnchorLayout>();
     anchors->setAnchors(*overlay->addChild(touchShield), platform::Anchors::fill());
-    anchors->setAnchors(*overlay->addChild(button), {.horizontalCenter = 0, .verticalCenter = 0});
+    anchors->setAnchors(*overlay->addChild(button), {.horizontalCenter = 0, .verticalCenter = CONNECT_BUTTON_DROP});
     overlay->setLayout(anchors);
     return overlay;
 }
