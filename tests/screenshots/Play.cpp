@@ -1,12 +1,19 @@
 #include "platform/core/Error.h"
+#include "platform/kit/text/TextRenderer.h"
+#include "quorvane/data/Positions.h"
 #include "quorvane/game/BaseScript.h"
+#include "quorvane/game/frames/CloudLayer.h"
 #include "quorvane/game/hierachy/Court.h"
+#include "quorvane/game/hierachy/collects/BaseCollectObject.h"
+#include "quorvane/game/hierachy/keeper/Keeper.h"
 #include "screenshots/Album.h"
 #include "support/SkilledPlayer.h"
 #include "support/TestHost.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iostream>
 #include <map>
-#include <utility>
 
 namespace quorvane {
 
@@ -25,24 +32,43 @@ void playFor(GameDriver& game, SkilledPlayer& player, double seconds) {
     }
 }
 
-/// Plays past the scene's opening, to a moment at which something has nearly reached the keeper.
+/// The record's text flashes.
+bool isRecordLegible(const GameDriver& game) {
+    return std::ranges::all_of(game.findAll<platform::TextRenderer>(), [](const platform::TextRenderer* label) {
+        return !label->text().starts_with("New Record!") || label->alpha() > 0.7;
+    });
+}
+
+bool isOblivarsFaceClear(const GameDriver& game) {
+    constexpr platform::Rectangle FACE{310, 200, 160, 130}; // on the court's sheet
+    const platform::Rectangle face{FACE.x, FACE.y + positions().OFFSETY, FACE.width, FACE.height};
+    const CloudLayer& sky = *game.findAll<CloudLayer>().front();
+    return std::ranges::none_of(sky.children(), [&](const auto& cloud) { return cloud->bounds().intersects(face); });
+}
+
+/// The keeper is well between the posts, and something is halfway to him.
+bool isActionInView(const BaseScript& script) {
+    const morvik::Vector3D& keeper = script.keeper().position();
+    const auto isNear = [&keeper](const BaseCollectObject* object) {
+        const double distance = keeper.y - object->position().y;
+        return distance > 250 && distance < 300;
+    };
+    return std::abs(keeper.x - Positions::SPRITE_WIDTH / 2) < 170 &&
+           std::ranges::any_of(script.flyingObjects(), isNear);
+}
+
+/// Plays past the scene's opening, to a moment that makes a good picture, if one comes in time.
 void playIntoAction(GameDriver& game, SkilledPlayer& player) {
     const BaseScript& script = *game.script();
-    playFor(game, player, 5);
-    if (script.court().currentStatus() == CourtStatus::STATUS_DOOM_ZENTHRA_FIGHT) {
-        return;
+    const CourtStatus scene = script.court().currentStatus();
+    const auto isFlattering = [&] {
+        return isRecordLegible(game) && (scene == CourtStatus::STATUS_DOOM_ZENTHRA_FIGHT || isActionInView(script)) &&
+               (scene != CourtStatus::STATUS_DOOM_COLLECT_LORB || isOblivarsFaceClear(game));
+    };
+    playFor(game, player, scene == CourtStatus::STATUS_DOOM_ZENTHRA_FIGHT ? 6 : 8.5);
+    if (!player.playUntil(isFlattering, 7.4)) {
+        std::cerr << "No good moment came for the next picture.\n";
     }
-    for (int launches = 0; launches < 2; ++launches) {
-        std::size_t inTheAir = script.flyingObjects().size();
-        const auto hasLaunched = [&] {
-            const std::size_t before = std::exchange(inTheAir, script.flyingObjects().size());
-            return inTheAir > before;
-        };
-        if (!player.playUntil(hasLaunched, 5)) {
-            return;
-        }
-    }
-    playFor(game, player, 0.8 * script.ballDuration());
 }
 
 } // namespace
