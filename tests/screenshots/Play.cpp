@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <map>
+#include <tuple>
 
 namespace quorvane {
 
@@ -66,9 +66,7 @@ void playIntoAction(GameDriver& game, SkilledPlayer& player) {
                (scene != CourtStatus::STATUS_DOOM_COLLECT_LORB || isOblivarsFaceClear(game));
     };
     playFor(game, player, scene == CourtStatus::STATUS_DOOM_ZENTHRA_FIGHT ? 6 : 8.5);
-    if (!player.playUntil(isFlattering, 7.4)) {
-        std::cerr << "No good moment came for the next picture.\n";
-    }
+    std::ignore = player.playUntil(isFlattering, 7.4); // just before the shortest scene ends
 }
 
 } // namespace
