@@ -6,7 +6,7 @@
 #include "desktop/storage/DataFolder.h"
 #include "desktop/system/SystemClock.h"
 #include "desktop/system/SystemRandom.h"
-#include "desktop/video/AnticipatingCodec.h"
+#include "desktop/video/SdlImageCodec.h"
 #include "desktop/video/SdlRenderer.h"
 #include "desktop/video/Window.h"
 #include "desktop/web/CurlTransport.h"
@@ -70,7 +70,7 @@ private:
     SdlLibrary _sdl;
     Window _window;
     SdlRenderer _renderer;
-    AnticipatingCodec _imageCodec;
+    SdlImageCodec _imageCodec;
     SdlAudio _audio;
     SdlControllers _controllers;
     SdlTextEntry _textEntry{_window};

@@ -11,7 +11,7 @@ namespace desktop {
 namespace {
 
 // How long the inactive loop sleeps before it looks after timers, replies, links and signals.
-constexpr int IDLE_REST_MS = 100;
+constexpr int IDLE_REST_MS = 250;
 constexpr int BUSY_REST_MS = 10;
 
 bool isFullscreenKey(const SDL_Keysym& key) {

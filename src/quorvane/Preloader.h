@@ -23,6 +23,7 @@ public:
     double relativeScale = DEFAULT_RELATIVE_SCALE;
 
 protected:
+    void onCreated() override;
     bool initialize() override;
     std::shared_ptr<platform::Object> loadMain() override;
 };

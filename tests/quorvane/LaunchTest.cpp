@@ -1,7 +1,9 @@
+#include "platform/display/texture/Texture.h"
 #include "platform/stage/ClassRegistry.h"
 #include "platform/stage/RootClip.h"
 #include "quorvane/Launch.h"
 #include "quorvane/Preloader.h"
+#include "quorvane/data/EmbeddedAssets.h"
 #include "support/RuntimeTest.h"
 
 namespace quorvane {
@@ -41,6 +43,19 @@ TEST_F(LaunchTest, GoesFromTheSplashThroughTheLoadingMovieToTheWorld) {
     step(0.1);
     EXPECT_EQ(worlds, 1);
     EXPECT_THROW(platform::ClassRegistry::construct("Missing", root), platform::Error);
+}
+
+TEST_F(LaunchTest, TheAtlasesAreUploadedDuringTheWaitAndHandedOutOnce) {
+    launch();
+    const auto& root = dynamic_cast<platform::RootClip&>(*platform::runtime().nativeStage().childAt(0));
+    ASSERT_TRUE(stepUntil([&root] { return root.currentFrame() == 3; }));
+    step(1);
+
+    const int uploads = testHost.renderer().uploadCount;
+    for (const std::string_view atlas : {"UI.png", "Other.png", "UI.png"}) {
+        EXPECT_GT(platform::Texture::fromFile(embeddedAsset(atlas))->width(), 0);
+    }
+    EXPECT_EQ(testHost.renderer().uploadCount, uploads + 1);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ bool isAcceptable(int width, int height) {
 
 using SdlStream = Handle<SDL_RWops, SDL_FreeRW>;
 
-/// Without SDL_image, which would hold the pixels of an atlas twice, and whose state is for one thread alone.
+/// Without SDL_image, which would hold the pixels of an atlas twice.
 std::optional<platform::Bitmap> decodePng(platform::ByteView file) {
     png_image image{.version = PNG_IMAGE_VERSION};
     const Handle<png_image, png_image_free> reading(&image);

@@ -13,10 +13,6 @@ public:
     /// Reads a PNG, JPEG or GIF file; none when it is damaged or larger than 4096 pixels on a side.
     virtual std::optional<Bitmap> decode(ByteView file) = 0;
 
-    /// A hint that the file will be decoded soon, on which a codec may begin in the background. The bytes must
-    /// outlive the codec.
-    virtual void anticipate(ByteView /*file*/) {}
-
     virtual Bytes encodeJpeg(const Bitmap& bitmap, int quality) = 0;
 };
 

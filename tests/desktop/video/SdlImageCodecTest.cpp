@@ -1,4 +1,3 @@
-#include "desktop/video/AnticipatingCodec.h"
 #include "desktop/video/SdlImageCodec.h"
 #include "support/Pictures.h"
 
@@ -30,23 +29,6 @@ TEST(SdlImageCodecTest, RefusesWhatIsDamagedOrTooLarge) {
     EXPECT_FALSE(codec.decode(platform::encodePng(platform::solidBitmap(4097, 1))));
     EXPECT_FALSE(codec.decode(codec.encodeJpeg(platform::solidBitmap(1, 4097), 50)));
     EXPECT_TRUE(codec.decode(platform::encodePng(platform::solidBitmap(4096, 1))));
-}
-
-TEST(AnticipatingCodecTest, GivesEachFileItsOwnPixelsAsOftenAsItIsAsked) {
-    const platform::Bitmap red = platform::solidBitmap(5, 3, 0xFF0000);
-    const platform::Bitmap blue = platform::solidBitmap(3, 5, 0x0000FF);
-    const platform::Bytes redFile = platform::encodePng(red);
-    const platform::Bytes blueFile = platform::encodePng(blue);
-    const platform::ByteView cutShort = platform::ByteView(redFile).first(redFile.size() / 2);
-
-    AnticipatingCodec codec;
-    codec.anticipate(redFile);
-    codec.anticipate(blueFile);
-    EXPECT_FALSE(codec.decode(cutShort));
-    for (int time = 0; time < 2; ++time) {
-        EXPECT_EQ(codec.decode(blueFile).value().pixels, blue.pixels);
-        EXPECT_EQ(codec.decode(redFile).value().pixels, red.pixels);
-    }
 }
 
 } // namespace

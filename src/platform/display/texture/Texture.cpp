@@ -1,17 +1,13 @@
 #include "platform/display/texture/Texture.h"
 
+#include "platform/display/texture/SheetLoading.h"
 #include "platform/stage/Runtime.h"
 
 namespace platform {
 
 namespace {
 
-/// A whole new sheet, which keeps its source to upload it again after a lost device.
-template <class Source>
-TexturePtr uploadWhole(Source source, double density) {
-    auto sheet = create<TextureSheet>();
-    sheet->onRestore = [source = std::move(source)](TextureSheet& target) { target.upload(source); };
-    sheet->onRestore(*sheet);
+TexturePtr wholeOf(std::shared_ptr<TextureSheet> sheet, double density) {
     const Size pixels = sheet->pixelSize();
     const Size points{pixels.width / density, pixels.height / density};
     return std::make_shared<Texture>(std::move(sheet), Rectangle{0, 0, pixels.width, pixels.height}, points,
@@ -21,11 +17,11 @@ TexturePtr uploadWhole(Source source, double density) {
 } // namespace
 
 TexturePtr Texture::fromBitmap(Bitmap bitmap, double density) {
-    return uploadWhole(std::move(bitmap), density);
+    return wholeOf(loadSheet(std::move(bitmap)), density);
 }
 
 TexturePtr Texture::fromFile(ByteView file, double density, std::function<void(TexturePtr)> onUploaded) {
-    TexturePtr texture = uploadWhole(file, density);
+    TexturePtr texture = wholeOf(loadSheet(file), density);
     if (onUploaded) {
         runtime().post(std::bind_front(std::move(onUploaded), texture));
     }
