@@ -1,9 +1,11 @@
 #pragma once
 
 #include "desktop/audio/SdlAudio.h"
+#include "desktop/input/SdlClipboard.h"
 #include "desktop/input/SdlControllers.h"
-#include "desktop/input/SdlText.h"
+#include "desktop/input/SdlTextEntry.h"
 #include "desktop/storage/DataFolder.h"
+#include "desktop/system/RandomIds.h"
 #include "desktop/system/SystemClock.h"
 #include "desktop/system/SystemRandom.h"
 #include "desktop/video/SdlImageCodec.h"

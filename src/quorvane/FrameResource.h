@@ -14,7 +14,7 @@ public:
     static std::string_view courtXML();
     static std::string_view keeperXML();
 
-    // NOLINTBEGIN(readability-identifier-naming): the names mirror those in the art files
+    // The names mirror those in the art files.
     static constexpr std::string_view collect_collider_dmg = "dmg";
     static constexpr std::string_view collect_collider_football = "football";
     static constexpr std::string_view collect_anchor_football_center = "football-center";
@@ -145,7 +145,6 @@ public:
     const platform::TexturePtr keeper_texture_enemy_vexil = find("keeper.psd/enemy/vexil");
     const platform::TexturePtr keeper_texture_enemy_grumo = find("keeper.psd/enemy/grumo");
     const platform::TexturePtr keeper_texture_enemy_shadow = find("keeper.psd/enemy/shadow");
-    // NOLINTEND(readability-identifier-naming)
 };
 
 } // namespace quorvane

@@ -7,7 +7,7 @@ namespace quorvane {
 /// The index of the mode icons and the newspaper pictures.
 class FrameResource2 : public ArtIndex<FrameResource2> {
 public:
-    // NOLINTBEGIN(readability-identifier-naming): the names mirror those in the art files
+    // The names mirror those in the art files.
     const platform::TexturePtr mode_texture_training_ani0 = find("mode.psd/training/ani0");
     const platform::TexturePtr mode_texture_training_ani1 = find("mode.psd/training/ani1");
     const platform::TexturePtr mode_texture_training_ani2 = find("mode.psd/training/ani2");
@@ -43,7 +43,6 @@ public:
         find("newspaper.psd/paper_night/fieldDamage");
     const platform::TexturePtr newspaper_texture_paper_night_strangeLight =
         find("newspaper.psd/paper_night/strangeLight");
-    // NOLINTEND(readability-identifier-naming)
 };
 
 } // namespace quorvane

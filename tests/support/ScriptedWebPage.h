@@ -12,7 +12,7 @@ public:
     /// Makes web views supported until the runtime ends.
     static void install() {
         WebView::pageFactory = [] {
-            const auto page = create<ScriptedWebPage>();
+            auto page = create<ScriptedWebPage>();
             _latest = page;
             return page;
         };

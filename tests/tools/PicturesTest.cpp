@@ -38,7 +38,7 @@ TEST(Sheet, KeepsEachPictureInItsFrameAndSurroundsItWithItsOwnEdge) {
         sheet.addTrimmed(std::to_string(i), picture, 2);
     }
     pugi::xml_document description;
-    const Image texture = sheet.pack(description);
+    const Image texture = sheet.pack(description.root());
 
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const Image& picture = pictures[i];
@@ -61,7 +61,7 @@ TEST(Sheet, RefusesWhatDoesNotFitAndANameUsedTwice) {
     sheet.addWhole("wide", Image(Sheet::MAX_SIDE, 1));
     EXPECT_THROW(sheet.addWhole("wide", Image(1, 1)), std::runtime_error);
     pugi::xml_document description;
-    EXPECT_THROW(sheet.pack(description), std::runtime_error);
+    EXPECT_THROW(sheet.pack(description.root()), std::runtime_error);
 }
 
 TEST_F(Sources, ADrawingUsesTheNearestSharedPartAtItsDensity) {

@@ -1,6 +1,7 @@
 #include "desktop/input/SdlPad.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace desktop {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "desktop/Handle.h"
 #include "desktop/storage/Files.h"
+#include "desktop/system/RandomBytes.h"
 #include "platform/core/Error.h"
 #include "platform/host/RecordStorage.h"
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <openssl/sha.h>
 
 #include <array>
@@ -26,12 +26,6 @@ void requireCrypto(int result) {
     if (result != 1) {
         throw platform::Error("The key store's encryption failed.");
     }
-}
-
-platform::Bytes randomBytes(std::size_t count) {
-    platform::Bytes bytes(count);
-    requireCrypto(RAND_bytes(bytes.data(), static_cast<int>(count)));
-    return bytes;
 }
 
 platform::Bytes readOrMakeSecret(const std::filesystem::path& file) {

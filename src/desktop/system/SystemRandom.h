@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/host/Random.h"
-#include "platform/host/UniqueIds.h"
 
 #include <random>
 
@@ -13,12 +12,6 @@ public:
 
 private:
     std::mt19937_64 _engine{std::random_device()()};
-};
-
-/// Version 4 UUIDs from the cryptographic generator.
-class RandomIds : public platform::UniqueIds {
-public:
-    std::string next() override;
 };
 
 } // namespace desktop

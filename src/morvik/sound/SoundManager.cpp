@@ -16,6 +16,13 @@ SoundManager* SoundManager::currentManager() {
     return currentSoundManager->get();
 }
 
+SoundManager& SoundManager::requireCurrent() {
+    if (!currentManager()) {
+        throw platform::Error("There is no sound registry yet.");
+    }
+    return *currentManager();
+}
+
 bool SoundManager::isMute() {
     return *isSoundMute;
 }

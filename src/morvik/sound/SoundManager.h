@@ -18,6 +18,8 @@ public:
 
     /// None before a registry has been created.
     static SoundManager* currentManager();
+    /// As `currentManager`, but an error when there is none.
+    static SoundManager& requireCurrent();
 
     /// Silences everything, and leaves the volumes of the tracks as they are.
     static bool isMute();

@@ -12,8 +12,6 @@ public:
     static constexpr Ease powerIn(int order) { return {Shape::Power, Way::In, static_cast<double>(order)}; }
     static constexpr Ease powerOut(int order) { return {Shape::Power, Way::Out, static_cast<double>(order)}; }
     static constexpr Ease powerInOut(int order) { return {Shape::Power, Way::InOut, static_cast<double>(order)}; }
-    static constexpr Ease expoIn() { return {Shape::Expo, Way::In}; }
-    static constexpr Ease expoOut() { return {Shape::Expo, Way::Out}; }
     static constexpr Ease expoInOut() { return {Shape::Expo, Way::InOut}; }
     static constexpr Ease backIn(double overshoot = 1.70158) { return {Shape::Back, Way::In, overshoot}; }
     static constexpr Ease backOut(double overshoot = 1.70158) { return {Shape::Back, Way::Out, overshoot}; }

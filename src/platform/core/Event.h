@@ -21,9 +21,7 @@ public:
     static constexpr std::string_view RESIZE = "resize";
     static constexpr std::string_view TRIGGERED = "triggered";
     static constexpr std::string_view CHANGE = "change";
-    static constexpr std::string_view OPEN = "open";
     static constexpr std::string_view CLOSE = "close";
-    static constexpr std::string_view CANCEL = "cancel";
     static constexpr std::string_view COMPLETE = "complete";
     static constexpr std::string_view SCROLL = "scroll";
 
@@ -34,7 +32,6 @@ public:
     virtual ~Event() = default;
 
     std::string_view type() const { return _type; }
-    bool bubbles() const { return _bubbles; }
     const Value& data() const { return _data; }
 
     /// Who dispatched the event, and whose listener is running.

@@ -17,7 +17,8 @@ public:
     Object() = default;
     /// A copy is another object: what pointed at the original does not point at the copy.
     Object(const Object& other) : enable_shared_from_this(other) {}
-    Object& operator=(const Object& /*other*/) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it assigns nothing
+    Object& operator=(const Object& /*other*/) { return *this; }
     virtual ~Object();
 
     /// The number called `name`, for tweens; none in the base.

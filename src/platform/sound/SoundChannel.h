@@ -16,7 +16,6 @@ public:
     /// Use `Sound::play`.
     explicit SoundChannel(SoundTransform transform) : _transform(transform) {}
 
-    SoundTransform soundTransform() const { return _transform; }
     void setSoundTransform(SoundTransform transform);
 
     bool isPlaying() const { return _voice != nullptr; }

@@ -12,7 +12,6 @@ public:
 
     int totalFrames() const { return _totalFrames; }
     int currentFrame() const { return _currentFrame; }
-    bool isPlaying() const { return _isPlaying; }
 
     void play() { _isPlaying = true; }
     void stop() { _isPlaying = false; }

@@ -25,7 +25,6 @@ public:
     void takeOver();
     /// Resets the roots and puts them back on the ticker.
     void handBack();
-    bool isTakenOver() const { return _isTakenOver; }
 
     /// The runtime's ticker.
     void tick(double seconds);

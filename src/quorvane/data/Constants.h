@@ -26,10 +26,8 @@ public:
     static constexpr std::string_view FACEBOOK_OPENGRAPH_NAMESPACE = "zelvorin:";
     static constexpr std::string_view STORE_LINK_IOS{};
     static constexpr std::string_view STORE_LINK_GOOGLEPLAY{};
-    // NOLINTBEGIN(readability-identifier-naming)
     static constexpr std::string_view TwitterHashtags = "keeper,game";
     static constexpr std::string_view Usertags = "Lumbrook";
-    // NOLINTEND(readability-identifier-naming)
 
     /// Whether the game is embedded in a web page.
     static inline platform::Global<bool> isWeb;

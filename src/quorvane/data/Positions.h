@@ -21,7 +21,6 @@ public:
     Positions(const Positions&) = delete;
     Positions& operator=(const Positions&) = delete;
 
-    // NOLINTBEGIN(readability-identifier-naming): constants, though only known at run time
     /// Stage points per court unit.
     const double SCALE;
     /// The margin, in stage points, that centres the sheet on a wide stage.
@@ -53,7 +52,6 @@ public:
     /// The lanes of a volley of night shots, and of a boss's wave.
     const std::vector<PointList> ZENTHRA_PATTERN;
     const std::vector<PointList> BOSS_ZENTHRA_PATTERN;
-    // NOLINTEND(readability-identifier-naming)
 };
 
 /// The court on the display engine's stage. It is fixed at the first call: a later resize does not move it.

@@ -1,7 +1,6 @@
 #include "quorvane/sound/MainSoundManager.h"
 
 #include "morvik/sound/SerialSoundTrack.h"
-#include "platform/core/Error.h"
 #include "quorvane/data/EmbeddedAssets.h"
 
 #include <array>
@@ -53,16 +52,8 @@ platform::SoundPtr embeddedSound(std::string_view file) {
     return std::make_shared<platform::Sound>(embeddedAsset("sounds/" + std::string(file) + ".ogg"));
 }
 
-morvik::SoundManager& soundRegistry() {
-    morvik::SoundManager* registry = morvik::SoundManager::currentManager();
-    if (!registry) {
-        throw platform::Error("There is no sound registry yet.");
-    }
-    return *registry;
-}
-
 void loopOnMusicTrack(std::string_view name, int loops) {
-    soundRegistry().playSoundOnTrackWith(morvik::SoundTrack::BGM_TRACK, name, 0, 0, loops);
+    morvik::SoundManager::requireCurrent().playSoundOnTrackWith(morvik::SoundTrack::BGM_TRACK, name, 0, 0, loops);
 }
 
 } // namespace
@@ -80,7 +71,8 @@ void MainSoundManager::onCreated() {
 }
 
 morvik::SoundChannelPtr MainSoundManager::playEffect(std::string_view name, int loops) {
-    return soundRegistry().playSoundOnTrackWith(morvik::SoundTrack::NORMAL_SFX_TRACK, name, 0, 0, loops);
+    return morvik::SoundManager::requireCurrent().playSoundOnTrackWith(morvik::SoundTrack::NORMAL_SFX_TRACK, name, 0, 0,
+                                                                       loops);
 }
 
 void MainSoundManager::playMusic(std::string_view name) {
@@ -88,7 +80,7 @@ void MainSoundManager::playMusic(std::string_view name) {
 }
 
 void MainSoundManager::stopBGM() {
-    soundRegistry().stopTrack(morvik::SoundTrack::BGM_TRACK);
+    morvik::SoundManager::requireCurrent().stopTrack(morvik::SoundTrack::BGM_TRACK);
 }
 
 void MainSoundManager::playFunk() {

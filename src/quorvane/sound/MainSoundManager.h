@@ -9,7 +9,7 @@ namespace quorvane {
 /// The game's sounds by name, with one track for the music and one for the effects.
 class MainSoundManager : public morvik::SoundManager {
 public:
-    // NOLINTBEGIN(readability-identifier-naming): the constants are spelled as the sounds' names are
+    // The constants are spelled as the sounds' names are.
     static constexpr std::string_view SFX_Whistle = "SFX_Whistle";
     static constexpr std::string_view SFX_Complete_Box = "SFX_Complete_Box";
     static constexpr std::string_view SFX_MORNING = "SFX_MORNING";
@@ -44,7 +44,6 @@ public:
     static constexpr std::string_view SFX_STOPWATCH = "SFX_STOPWATCH";
     static constexpr std::string_view SFX_FLASH = "SFX_FLASH";
     static constexpr std::string_view SFX_SPEED = "SFX_SPEED";
-    // NOLINTEND(readability-identifier-naming)
 
     MainSoundManager();
 

@@ -75,7 +75,7 @@ TEST_F(DataFolderTest, EachDamagedFileIsKeptAside) {
 }
 
 TEST_F(DataFolderTest, AnUnusableFolderAndANewerFileAreErrors) {
-    DataFolder{path};
+    EXPECT_NO_THROW(DataFolder{path});
     EXPECT_THROW(DataFolder{keyFile / "below-a-file"}, platform::Error);
     runSql("PRAGMA user_version = 2");
     EXPECT_THROW(DataFolder{path}, platform::Error);

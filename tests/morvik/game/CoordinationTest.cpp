@@ -121,9 +121,9 @@ TEST_F(CoordinationTest, SuppressionLowersTheLiftMostForWhatIsNearAndHigh) {
     };
     for (const Case& expected : {Case{false, 500, 200, 200},
                                  {true, 500, 200, 200 - 64},
-                                 {true, 500, 40, 40 - 64 / 2},
+                                 {true, 500, 40, 40 - 64.0 / 2},
                                  {true, 500, 10, 0},
-                                 {true, 0, 200, 200 - 64 / 16}}) {
+                                 {true, 0, 200, 200 - 64.0 / 16}}) {
         isSuppressed = expected.isSuppressed;
         ground.moveTo(0, expected.y, expected.z);
         ground.update();

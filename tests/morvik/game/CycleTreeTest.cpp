@@ -104,7 +104,7 @@ TEST_F(CycleTreeTest, AnObjectsCoordinationRunsBehindItsFirstPostCycle) {
     BaseGameObject object(timer, platform::create<BaseCoordination>());
     std::vector<double> seen;
     const auto watcher = [&](const std::string& name) {
-        const auto cycle = probe(name);
+        auto cycle = probe(name);
         cycle->onUpdate = [&] { seen.push_back(object.coordination()->x()); };
         return cycle;
     };

@@ -10,7 +10,7 @@ namespace {
 class ListTest : public KitTest {
 protected:
     static std::shared_ptr<ListCollection> numbers(int count) {
-        const auto collection = create<ListCollection>();
+        auto collection = create<ListCollection>();
         for (int i = 0; i < count; ++i) {
             collection->addItem(i);
         }
@@ -119,7 +119,7 @@ TEST_F(ListTest, ASliderInARowKeepsItsTouch) {
     list->addItemRendererSetup([](ItemRenderer& row) {
         row.setAccessoryGap(INFINITE);
         row.accessoryFunction = [](const Value&) {
-            const auto slider = create<Slider>();
+            auto slider = create<Slider>();
             slider->setSize(100, 40);
             return slider;
         };

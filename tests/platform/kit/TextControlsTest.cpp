@@ -131,6 +131,7 @@ TEST(MarkupTest, ReadsParagraphsAndSurvivesBrokenTags) {
         "<b>Q</b> &amp; A<br/><TEXTFORMAT indent='10'><p align=\"center\"><font color=\"#FF0000\">x</font></p>"
         "y\n\n</textformat></i>1 < 2");
     std::vector<std::pair<std::string, double>> lines;
+    lines.reserve(read.size());
     for (const Paragraph& paragraph : read) {
         lines.emplace_back(paragraph.text, paragraph.indent);
     }

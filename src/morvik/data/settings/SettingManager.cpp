@@ -18,13 +18,6 @@ constexpr double COOL_FRAME_RATE = 40;
 
 platform::Global<std::shared_ptr<SettingManager>> currentSettingManager;
 
-SoundManager& soundRegistry() {
-    if (!SoundManager::currentManager()) {
-        throw platform::Error("The sound registry must exist before the volumes are applied.");
-    }
-    return *SoundManager::currentManager();
-}
-
 double volumeMultiplierOf(SettingRecord* record) {
     if (!record) {
         throw platform::Error("The volume has not been applied yet.");
@@ -106,7 +99,7 @@ void SettingManager::applyBGMVolume(double defaultVolume) {
         _recordBGMVolume = std::make_shared<SettingRecord>(LSO_NAME, SLIDER_BGM_VOLUME, defaultVolume,
                                                            platform::guarded(this, [this] { applyBGMVolume(); }));
     }
-    soundRegistry().setTrackVolume(SoundTrack::BGM_TRACK, BGMVolume());
+    SoundManager::requireCurrent().setTrackVolume(SoundTrack::BGM_TRACK, BGMVolume());
 }
 
 void SettingManager::applySFXVolume(double defaultVolume) {
@@ -115,7 +108,7 @@ void SettingManager::applySFXVolume(double defaultVolume) {
                                                            platform::guarded(this, [this] { applySFXVolume(); }));
     }
     for (const auto track : {SoundTrack::NORMAL_SFX_TRACK, SoundTrack::LEFT_SFX_TRACK, SoundTrack::RIGHT_SFX_TRACK}) {
-        soundRegistry().setTrackVolume(track, SFXVolume());
+        SoundManager::requireCurrent().setTrackVolume(track, SFXVolume());
     }
 }
 
@@ -183,7 +176,7 @@ void SettingManager::playFeedbackSound(const ISettingListItemData& item) const {
     if (!_feedbackSound) {
         return;
     }
-    SoundManager& sounds = soundRegistry();
+    SoundManager& sounds = SoundManager::requireCurrent();
     sounds.stopTrack(SoundTrack::TEST_VOLUME_TRACK);
     sounds.setTrackVolume(SoundTrack::TEST_VOLUME_TRACK, item.tempValue().toNumber() / FULL_VOLUME);
     sounds.playSoundOnTrack(SoundTrack::TEST_VOLUME_TRACK, _feedbackSound);

@@ -1,5 +1,6 @@
 #include "morvik/display/animation/TweenUtils.h"
 
+#include "platform/core/Geometry.h"
 #include "platform/core/Log.h"
 #include "platform/kit/core/Stylable.h"
 

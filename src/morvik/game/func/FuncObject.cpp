@@ -1,6 +1,7 @@
 #include "morvik/game/func/FuncObject.h"
 
 #include "morvik/game/func/FuncLoader.h"
+#include "platform/core/Error.h"
 #include "platform/core/TimeUnits.h"
 #include "platform/host/Clock.h"
 #include "platform/host/Host.h"

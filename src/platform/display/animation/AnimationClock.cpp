@@ -35,13 +35,6 @@ void AnimationClock::remove(const IAnimatable* animation) {
     removeIf([animation](const IAnimatable& held) { return &held == animation; });
 }
 
-void AnimationClock::removeTweens(const Object& target) {
-    removeIf([&target](const IAnimatable& held) {
-        const auto* tween = dynamic_cast<const ClockTween*>(&held);
-        return tween && tween->target() == &target;
-    });
-}
-
 void AnimationClock::purge() {
     removeIf([](const IAnimatable&) { return true; });
 }

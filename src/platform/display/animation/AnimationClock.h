@@ -22,8 +22,6 @@ public:
 
     void remove(const IAnimatable* animation);
     bool contains(const IAnimatable* animation) const;
-    /// Removes the `ClockTween`s of `target`.
-    void removeTweens(const Object& target);
     /// Removes everything.
     void purge();
 

@@ -23,7 +23,6 @@ public:
     /// An error when the target has no such property. Naming one again changes its end value.
     void animate(std::string_view property, double endValue);
 
-    Object* target() const { return _target.get(); }
     double totalTime() const { return _totalTime; }
     double delay() const { return _delay; }
     /// A delay that is not a number counts as 0.

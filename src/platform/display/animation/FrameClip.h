@@ -24,7 +24,6 @@ public:
 
     bool loop() const { return _loops; }
     void setLoop(bool loops) { _loops = loops; }
-    double fps() const { return _fps; }
     void setFps(double fps) { _fps = fps; }
 
     // Frames count from 0; one that does not exist is an error.

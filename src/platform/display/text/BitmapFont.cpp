@@ -39,7 +39,6 @@ BitmapFont::BitmapFont(TexturePtr texture, std::string_view descriptionXml) : _t
     _name = font.attribute("name").value();
     _size = numberAttribute(font, "size", 1);
     _lineHeight = numberAttribute(font, "lineHeight", _size);
-    _baseline = numberAttribute(font, "base", _size);
     _plainSpacing = numberAttribute(font, "plainSpacing");
     for (const pugi::xml_node glyph : font.children("glyph")) {
         _glyphs[glyph.attribute("code").as_uint()] = readGlyph(glyph, *_texture);

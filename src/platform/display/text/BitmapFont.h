@@ -25,7 +25,6 @@ public:
     const std::string& name() const { return _name; }
     double size() const { return _size; }
     double lineHeight() const { return _lineHeight; }
-    double baseline() const { return _baseline; }
     /// Added to the advance of a plain glyph, which needs no room for an outline.
     double plainSpacing() const { return _plainSpacing; }
     const TexturePtr& texture() const { return _texture; }
@@ -39,7 +38,6 @@ private:
     std::string _name;
     double _size;
     double _lineHeight;
-    double _baseline;
     double _plainSpacing;
     std::unordered_map<char32_t, Glyph> _glyphs;
     std::unordered_map<std::uint64_t, double> _kernings;

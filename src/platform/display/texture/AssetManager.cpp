@@ -6,11 +6,6 @@ void AssetManager::addTextureAtlas(std::string name, std::shared_ptr<TextureAtla
     _atlases[std::move(name)] = std::move(atlas);
 }
 
-std::shared_ptr<TextureAtlas> AssetManager::textureAtlas(std::string_view name) const {
-    const auto found = _atlases.find(name);
-    return found != _atlases.end() ? found->second : nullptr;
-}
-
 TexturePtr AssetManager::texture(std::string_view name) const {
     for (const auto& [atlasName, atlas] : _atlases) {
         if (TexturePtr found = atlas->texture(name)) {

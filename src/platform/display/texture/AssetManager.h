@@ -14,8 +14,7 @@ class AssetManager {
 public:
     void addTextureAtlas(std::string name, std::shared_ptr<TextureAtlas> atlas);
 
-    // None when there is nothing of that name.
-    std::shared_ptr<TextureAtlas> textureAtlas(std::string_view name) const;
+    /// None when there is nothing of that name.
     TexturePtr texture(std::string_view name) const;
 
 private:

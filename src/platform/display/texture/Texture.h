@@ -32,7 +32,6 @@ public:
 
     /// A part of the frame, given in points, as a texture of its own.
     Texture part(const Rectangle& region) const;
-    TexturePtr subTexture(const Rectangle& region) const { return std::make_shared<Texture>(part(region)); }
 
     /// None for an empty texture.
     const std::shared_ptr<TextureSheet>& sheet() const { return _sheet; }

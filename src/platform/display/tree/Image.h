@@ -16,7 +16,6 @@ public:
     void setTexture(TexturePtr texture);
     void readjustSize();
 
-    Smoothing smoothing() const { return _smoothing; }
     void setSmoothing(Smoothing smoothing) { _smoothing = smoothing; }
 
     void render(Painter& painter, const Matrix& matrix, double alpha) override;

@@ -159,8 +159,11 @@ Size Button::measureIconAndLabel(double room) {
     _iconSize = _icon.get() ? measureObject(*_icon.get()) : Size{};
     _labelSize = {};
     if (showsLabel()) {
-        const double labelRoom = std::max(isRow ? room - _iconSize.width - gapBetweenParts() : room, 0.0);
-        _labelRenderer->setMaxWidth(_truncatesLabel || _wrapsLabel ? labelRoom : INFINITE);
+        double labelRoom = INFINITE;
+        if (_truncatesLabel || _wrapsLabel) {
+            labelRoom = std::max(isRow ? room - _iconSize.width - gapBetweenParts() : room, 0.0);
+        }
+        _labelRenderer->setMaxWidth(labelRoom);
         _labelSize = measureObject(*_labelRenderer);
     }
     if (isRow) {

@@ -50,7 +50,6 @@ public:
     // Offsets move a part after it has been placed.
     Point labelOffset() const { return _labelOffset; }
     void setLabelOffsetY(double offset) { change(_labelOffset.y, offset); }
-    Point iconOffset() const { return _iconOffset; }
     void setIconOffsetX(double offset) { change(_iconOffset.x, offset); }
     void setIconOffsetY(double offset) { change(_iconOffset.y, offset); }
 

@@ -22,14 +22,10 @@ public:
     const std::vector<std::shared_ptr<Button>>& buttons() const { return _buttons; }
     void setButtonStyleName(std::string_view name);
 
-    Direction direction() const { return _direction; }
     void setDirection(Direction direction) { change(_direction, direction); }
-    double gap() const { return _gap; }
     void setGap(double gap) { change(_gap, gap); }
     /// Both are `Justify` at first. Buttons that do not fit in a row share its width evenly.
-    HorizontalAlign horizontalAlign() const { return _horizontalAlign; }
     void setHorizontalAlign(HorizontalAlign align) { change(_horizontalAlign, align); }
-    VerticalAlign verticalAlign() const { return _verticalAlign; }
     void setVerticalAlign(VerticalAlign align) { change(_verticalAlign, align); }
 
 protected:

@@ -17,10 +17,6 @@ void Stylable::addStyleName(std::string_view name) {
     }
 }
 
-void Stylable::removeStyleName(std::string_view name) {
-    std::erase(_styleNames, name);
-}
-
 const StyleProviderBase* Stylable::styleProvider() const {
     return _styleProvider ? _styleProvider.get() : defaultStyleProvider();
 }

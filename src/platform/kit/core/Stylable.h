@@ -19,7 +19,6 @@ public:
     bool hasStyleName(std::string_view name) const;
     /// An empty name, and one that is already there, is not added.
     void addStyleName(std::string_view name);
-    void removeStyleName(std::string_view name);
 
     /// The own provider where one was set, else that of the class; none when there is neither.
     const StyleProviderBase* styleProvider() const;

@@ -17,13 +17,11 @@ public:
     /// Characters and ranges, as in "0-9a-z ."; empty allows all.
     void setRestriction(std::string_view restriction) { _editor->setRestriction(restriction); }
     void setMaxChars(std::size_t count) { _editor->setMaxChars(count); }
-    bool isEditable() const { return _editor->isEditable(); }
     void setEditable(bool isEditable) { _editor->setEditable(isEditable); }
 
     /// The focus shows as the skin of the state `Focused`, and the caret.
     bool hasFocus() const { return _editor->hasFocus(); }
     void setFocus() { _editor->setFocus(); }
-    void clearFocus() { _editor->clearFocus(); }
     void selectAll() { _editor->selectRange(0, _editor->buffer().length()); }
 
 protected:

@@ -37,11 +37,9 @@ public:
     void selectRange(std::size_t anchor, std::size_t caret);
 
     /// A multi-line editor wraps and takes line breaks, wherever it has room for two lines.
-    bool isMultiline() const { return _isMultiline; }
     void setMultiline(bool isMultiline) { change(_isMultiline, isMultiline); }
     bool wraps() const;
     double lineHeight() const;
-    bool isEditable() const { return _isEditable; }
     void setEditable(bool isEditable);
 
     bool hasFocus() const { return focused() == this; }

@@ -9,10 +9,7 @@ class LinearLayout : public Layout {
 public:
     explicit LinearLayout(Direction direction) : _direction(direction) {}
 
-    Direction direction() const { return _direction; }
-    HorizontalAlign horizontalAlign() const { return _horizontalAlign; }
     void setHorizontalAlign(HorizontalAlign align) { change(_horizontalAlign, align); }
-    VerticalAlign verticalAlign() const { return _verticalAlign; }
     void setVerticalAlign(VerticalAlign align) { change(_verticalAlign, align); }
 
     /// Unless this is on, the rows of a list are all as long as the longest.

@@ -10,7 +10,6 @@ enum class Paging { None, Horizontal, Vertical };
 /// The tiles of a page are centred across it.
 class TiledLayout : public Layout {
 public:
-    Paging paging() const { return _paging; }
     void setPaging(Paging paging) { change(_paging, paging); }
     /// Where a smaller item lies in its tile; centred at first.
     void setTileHorizontalAlign(HorizontalAlign align) { change(_tileHorizontalAlign, align); }

@@ -20,10 +20,8 @@ public:
     void setHeaderRendererStyleName(std::string_view name);
     void setFooterRendererStyleName(std::string_view name);
 
-    /// Both are -1 for none.
+    /// -1 for none.
     int selectedGroupIndex() const { return selection().group; }
-    int selectedItemIndex() const { return selection().index; }
-    void setSelectedLocation(int groupIndex, int itemIndex) { select({groupIndex, itemIndex}); }
 
 protected:
     const StyleProviderBase* defaultStyleProvider() const override { return &*globalStyleProvider; }

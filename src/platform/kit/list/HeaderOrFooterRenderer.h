@@ -11,8 +11,6 @@ public:
 
     explicit HeaderOrFooterRenderer(Value data = {});
 
-    const Value& data() const { return _data; }
-
     ItemRenderer::Reader<ImageSource> contentSourceFunction;
     ImageLoader::Factory contentLoaderFactory;
 

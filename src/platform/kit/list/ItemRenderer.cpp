@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 
 std::shared_ptr<ImageLoader> makeLoader(const ImageLoader::Factory& factory) {
-    const std::shared_ptr<ImageLoader> loader = factory ? factory() : create<ImageLoader>();
+    std::shared_ptr<ImageLoader> loader = factory ? factory() : create<ImageLoader>();
     loader->setTouchable(false);
     return loader;
 }

@@ -123,7 +123,7 @@ void ListBase::addRow(Place place) {
 }
 
 std::shared_ptr<ItemRenderer> ListBase::createRenderer() {
-    const std::shared_ptr<ItemRenderer> renderer = _factory ? _factory() : createDefaultRenderer();
+    std::shared_ptr<ItemRenderer> renderer = _factory ? _factory() : createDefaultRenderer();
     renderer->addStyleName(_rendererStyleName);
     for (const RendererSetup& setup : _setups) {
         setup(*renderer);

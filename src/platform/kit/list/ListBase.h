@@ -31,7 +31,6 @@ public:
     /// Has every row read its item again.
     void invalidateData();
 
-    bool isSelectable() const { return _isSelectable; }
     void setSelectable(bool isSelectable);
     /// None without a selection.
     const Value& selectedItem() const { return _selectedItem; }

@@ -35,20 +35,9 @@ void ListCollection::addItemAt(Value item, int index) {
     dispatchEventWith(Event::CHANGE);
 }
 
-void ListCollection::removeItemAt(int index) {
-    requireIndexBelow(index, length());
-    _items.erase(_items.begin() + index);
-    dispatchEventWith(Event::CHANGE);
-}
-
 void ListCollection::updateItemAt(int index) {
     requireIndexBelow(index, length());
     dispatchEventWith(UPDATE_ITEM, false, index);
-}
-
-void HierarchicalCollection::setGroups(std::vector<ListGroup> groups) {
-    _groups = std::move(groups);
-    dispatchEventWith(Event::CHANGE);
 }
 
 void HierarchicalCollection::updateItemAt(int groupIndex) {

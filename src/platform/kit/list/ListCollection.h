@@ -25,7 +25,6 @@ public:
     void setItems(Value::List items);
     void addItem(Value item) { addItemAt(std::move(item), length()); }
     void addItemAt(Value item, int index);
-    void removeItemAt(int index);
     void removeAll() { setItems({}); }
     /// Has the item's renderer read it again.
     void updateItemAt(int index);
@@ -41,7 +40,7 @@ struct ListGroup {
     Value footer{};
 };
 
-/// The groups of a grouped list. It dispatches "change" after every edit.
+/// The groups of a grouped list.
 class HierarchicalCollection : public EventDispatcher {
 public:
     HierarchicalCollection() = default;
@@ -50,7 +49,6 @@ public:
     /// The number of groups.
     int length() const { return static_cast<int>(_groups.size()); }
     const std::vector<ListGroup>& groups() const { return _groups; }
-    void setGroups(std::vector<ListGroup> groups);
     /// Has the renderers of a group read their items again.
     void updateItemAt(int groupIndex);
 

@@ -58,7 +58,7 @@ void PickerList::openList() {
     _list->setMaxHeight(room.height);
     PopUpManager::addPopUp(_list, true, true, [this] {
         const DisplayObjectFactory& factory = *PopUpManager::overlayFactory;
-        const DisplayObjectPtr overlay = factory ? factory() : create<Quad>(1, 1, BLACK);
+        DisplayObjectPtr overlay = factory ? factory() : create<Quad>(1, 1, BLACK);
         overlay->addEventListener(TouchEvent::TOUCH, this, [this, own = overlay.get()](TouchEvent& event) {
             if (event.touch(*own, TouchPhase::Ended)) {
                 closeList();

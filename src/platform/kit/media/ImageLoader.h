@@ -39,11 +39,9 @@ public:
     /// Scales the size that the picture asks for.
     double textureScale() const { return _textureScale; }
     void setTextureScale(double scale) { change(_textureScale, scale); }
-    bool maintainAspectRatio() const { return _keepsRatio; }
     void setMaintainAspectRatio(bool keeps) { change(_keepsRatio, keeps); }
     /// Puts the picture on whole points of the loader.
     void setSnapToPixels(bool snaps) { change(_snaps, snaps); }
-    Smoothing smoothing() const { return _smoothing; }
     void setSmoothing(Smoothing smoothing) { change(_smoothing, smoothing); }
     Color color() const override { return _color; }
     void setColor(Color color) override { change(_color, color); }

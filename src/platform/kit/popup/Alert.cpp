@@ -16,7 +16,7 @@ constexpr double NARROWEST_ALERT = 240;
 } // namespace
 
 std::shared_ptr<Alert> Alert::show(AlertOptions options) {
-    const std::shared_ptr<Alert> alert = options.alertFactory ? options.alertFactory() : create<Alert>();
+    std::shared_ptr<Alert> alert = options.alertFactory ? options.alertFactory() : create<Alert>();
     alert->setTitle(options.title);
     alert->setMessage(options.message);
     alert->setButtons(std::move(options.buttons));

@@ -34,7 +34,6 @@ public:
 
     const std::string& message() const { return _message->text(); }
     void setMessage(std::string_view message);
-    const DisplayObjectPtr& icon() const { return _icon.object(); }
     void setIcon(DisplayObjectPtr icon);
     ButtonGroup& buttonGroup() const { return *_buttons; }
     void setButtons(std::vector<ButtonDescription> buttons);

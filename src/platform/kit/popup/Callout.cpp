@@ -17,7 +17,7 @@ double centredWithin(double middle, double length, double low, double high) {
 } // namespace
 
 std::shared_ptr<Callout> Callout::show(DisplayObjectPtr content, DisplayObject& origin, Side side, bool isModal) {
-    const auto callout = create<Callout>();
+    auto callout = create<Callout>();
     callout->_content.show(std::move(content));
     callout->_origin = &origin;
     callout->_side = side;

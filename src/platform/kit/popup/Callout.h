@@ -19,8 +19,6 @@ public:
     static std::shared_ptr<Callout> show(DisplayObjectPtr content, DisplayObject& origin, Side side = Side::Bottom,
                                          bool isModal = true);
 
-    const DisplayObjectPtr& content() const { return _content.object(); }
-
     /// The arrow that sticks out of a side of the callout, and its distance from that side.
     void setArrow(Side side, DisplayObjectPtr skin, double gap);
 

@@ -23,7 +23,6 @@ public:
     int selectedIndex() const { return _selectedIndex; }
     void setSelectedIndex(int index);
 
-    double gap() const { return _gap; }
     void setGap(double gap) { change(_gap, gap); }
     void setSymbolFactories(SymbolFactory normal, SymbolFactory selected);
     /// As of the last draw.

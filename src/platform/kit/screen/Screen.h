@@ -11,8 +11,7 @@ class Screen : public Control {
 public:
     static inline Global<StyleProvider<Screen>> globalStyleProvider;
 
-    /// The id under which it was last shown, and by whom.
-    const std::string& screenId() const { return _screenId; }
+    /// The navigator that last showed it.
     ScreenNavigator* owner() const;
 
     /// Takes one of the properties of its navigator item. The base knows the numbers of `property`;
@@ -25,7 +24,6 @@ protected:
 private:
     friend class ScreenNavigator;
 
-    std::string _screenId;
     Ref<ScreenNavigator> _owner;
 };
 

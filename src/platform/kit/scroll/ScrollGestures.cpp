@@ -47,6 +47,7 @@ void ScrollGestures::followTouch(TouchEvent& event) {
     if (touch && touch->phase == TouchPhase::Moved) {
         moveTouch(*touch);
     } else if (touch && touch->phase == TouchPhase::Ended) {
+        // NOLINTNEXTLINE(bugprone-narrowing-conversions): clang-tidy 14 takes infinity for an overflow
         endTouch(touch->isCancelled ? INFINITE : touch->timestamp);
     }
 }

@@ -13,7 +13,6 @@ public:
     const std::string& text() const { return _text; }
     void setText(std::string_view text) { change(_text, std::string(text)); }
     /// Whether the text is read by `parseMarkup`.
-    bool isMarkup() const { return _isMarkup; }
     void setMarkup(bool isMarkup) { change(_isMarkup, isMarkup); }
 
 protected:

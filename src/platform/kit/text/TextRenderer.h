@@ -24,7 +24,6 @@ public:
     void setWordWrap(bool wraps) { change(_wraps, wraps); }
     /// Whether a single line that is too long ends in dots; on at first.
     void setTruncateToFit(bool truncates) { change(_truncates, truncates); }
-    Smoothing smoothing() const { return _smoothing; }
     void setSmoothing(Smoothing smoothing) { change(_smoothing, smoothing); }
 
     /// The size of the text itself, styled and wrapped, whatever the size of the control.

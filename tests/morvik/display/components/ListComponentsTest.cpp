@@ -55,7 +55,7 @@ protected:
         tap(*row->accessory());
         EXPECT_THAT(tapped, testing::ElementsAre("First", "Second"));
 
-        const platform::DisplayObjectPtr badge = GUIUtil::createQuad(0);
+        platform::DisplayObjectPtr badge = GUIUtil::createQuad(0);
         row->item()->setAccessoryFactory([badge](IListItemData&) { return badge; });
         row->invalidateData();
         frame();

@@ -103,7 +103,7 @@ platform::FormFields verifiedProtocol(const platform::WebRequest& request, std::
     const std::string header = platform::headerOf(request, "Authorization");
     EXPECT_THAT(header, testing::StartsWith("OAuth oauth_"));
     const std::string pairs = platform::replaceAll(platform::replaceAll(header, "\", ", "&"), "\"", "");
-    const platform::FormFields protocol = platform::fieldsOf(pairs.substr(pairs.find(' ') + 1));
+    platform::FormFields protocol = platform::fieldsOf(pairs.substr(pairs.find(' ') + 1));
 
     platform::FormFields signedFields = protocol;
     signedFields.erase("oauth_signature");

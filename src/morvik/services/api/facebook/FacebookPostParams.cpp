@@ -4,10 +4,6 @@
 
 namespace morvik {
 
-Params FacebookGetParams::feed(std::string_view with, std::string_view filter) {
-    return Params().addParam("with", with).addParam("filter", filter);
-}
-
 Params FacebookPostParams::feed(std::string_view message, const FacebookFeedOptions& options) {
     const platform::Value::List tags(options.tags.begin(), options.tags.end());
     return Params()

@@ -1,20 +1,12 @@
 #pragma once
 
-#include "morvik/data/values/Params.h"
+#include "morvik/services/api/facebook/FacebookGetParams.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace morvik {
-
-/// The parameters of reads from the graph. Here and below, whatever is empty is left out.
-class FacebookGetParams {
-public:
-    FacebookGetParams() = delete;
-
-    static Params feed(std::string_view with, std::string_view filter);
-};
 
 struct FacebookFeedOptions {
     /// As `feedLink` makes it.
@@ -26,7 +18,7 @@ struct FacebookFeedOptions {
     std::string object_attachment;
 };
 
-/// The parameters of posts to the graph.
+/// The parameters of posts to the graph. Whatever is empty is left out.
 class FacebookPostParams : public FacebookGetParams {
 public:
     static Params feed(std::string_view message, const FacebookFeedOptions& options = {});

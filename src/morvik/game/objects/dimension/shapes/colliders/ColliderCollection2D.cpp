@@ -10,6 +10,7 @@ void ColliderCollection2D::setActivated(bool isActivated) {
     if (isActivated == this->isActivated()) {
         return;
     }
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): unlike frames, colliders are not hidden when switched off
     LeafCycle::setActivated(isActivated);
     visitColliders([isActivated](RectCollider& collider) { collider.setActivated(isActivated); });
 }

@@ -1,11 +1,9 @@
-#include "desktop/system/SystemRandom.h"
+#include "desktop/system/RandomIds.h"
 
-#include "platform/core/Error.h"
+#include "desktop/system/RandomBytes.h"
 
 #include <fmt/format.h>
-#include <openssl/rand.h>
 
-#include <array>
 #include <span>
 
 namespace desktop {
@@ -15,10 +13,7 @@ std::string RandomIds::next() {
     constexpr std::size_t VERSION_BYTE = 6;
     constexpr std::size_t VARIANT_BYTE = 8;
 
-    std::array<std::uint8_t, SIZE> bytes{};
-    if (RAND_bytes(bytes.data(), SIZE) != 1) {
-        throw platform::Error("The system has no random numbers.");
-    }
+    platform::Bytes bytes = randomBytes(SIZE);
     bytes[VERSION_BYTE] = (bytes[VERSION_BYTE] & 0x0F) | 0x40;
     bytes[VARIANT_BYTE] = (bytes[VARIANT_BYTE] & 0x3F) | 0x80;
 

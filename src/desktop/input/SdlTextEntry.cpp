@@ -1,18 +1,9 @@
-#include "desktop/input/SdlText.h"
+#include "desktop/input/SdlTextEntry.h"
 
 #include "desktop/video/Window.h"
 #include "platform/core/Number.h"
 
 namespace desktop {
-
-std::optional<std::string> SdlClipboard::text() {
-    const Handle<char, SDL_free> text(SDL_GetClipboardText());
-    return text && *text != '\0' ? std::optional<std::string>(text.get()) : std::nullopt;
-}
-
-void SdlClipboard::setText(const std::string& text) {
-    SDL_SetClipboardText(text.c_str());
-}
 
 void SdlTextEntry::start(const platform::Rectangle& field) {
     const platform::Rectangle area = _window.letterbox().toWindow().apply(field);

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "platform/host/Clipboard.h"
 #include "platform/host/TextEntry.h"
 
 namespace desktop {
 
 class Window;
-
-class SdlClipboard : public platform::Clipboard {
-public:
-    std::optional<std::string> text() override;
-    void setText(const std::string& text) override;
-};
 
 class SdlTextEntry : public platform::TextEntry {
 public:
