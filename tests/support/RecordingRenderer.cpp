@@ -5,6 +5,8 @@
 #include "desktop/video/Window.h"
 #include "platform/core/Error.h"
 
+#include <utility>
+
 namespace platform {
 
 struct RecordingRenderer::RealGraphics {

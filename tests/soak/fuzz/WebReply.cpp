@@ -83,8 +83,8 @@ void fuzz(platform::ByteView input) {
         return;
     }
     const Endpoint& endpoint = ENDPOINTS.at(static_cast<std::uint8_t>(input[0] - 'a') % ENDPOINTS.size());
-    const platform::WebReply reply{.status = input[1] == '+' ? 200 : 400,
-                                   .body = std::string(platform::asText(input.subspan(2)))};
+    platform::WebReply reply{.status = input[1] == '+' ? 200 : 400,
+                             .body = std::string(platform::asText(input.subspan(2)))};
 
     Publisher publisher;
     bool wasAsked = false;
