@@ -1,6 +1,6 @@
 option(QUORVANE_UNITY "Compile each folder as one unit, which is several times faster" ON)
 
-# Gives `target` every source below `folder`, less those whose path matches EXCEPT.
+# Gives `target` every source below `folder`, less those whose path matches EXCEPT or does not match ONLY.
 function(quorvane_add_sources target folder)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXCEPT;ONLY" "")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${folder}/*.cpp")
@@ -9,10 +9,11 @@ function(quorvane_add_sources target folder)
     endif()
     if(arg_ONLY)
         list(FILTER sources INCLUDE REGEX "${arg_ONLY}")
-    endif()
-    if(NOT sources)
-        file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/empty.cpp" CONTENT "")
-        target_sources(${target} PRIVATE "${CMAKE_BINARY_DIR}/empty.cpp")
+        if(NOT sources)
+            # CMake refuses a target without sources.
+            file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/empty.cpp" CONTENT "")
+            target_sources(${target} PRIVATE "${CMAKE_BINARY_DIR}/empty.cpp")
+        endif()
     endif()
     foreach(source IN LISTS sources)
         cmake_path(GET source PARENT_PATH package)
