@@ -69,13 +69,13 @@ std::shared_ptr<platform::ImageLoader> BaseTheme::unscaledImageLoaderFactory() {
 }
 
 platform::Insets BaseTheme::scaledPadding(double vertical, double horizontal) {
-    return {scaled(vertical), scaled(horizontal), scaled(vertical), scaled(horizontal)};
+    return {scaled(horizontal), scaled(vertical), scaled(horizontal), scaled(vertical)};
 }
 
 void BaseTheme::padWhereUnset(platform::SkinnedControl& control, const platform::Insets& padding) {
     const platform::Insets& own = control.padding();
-    control.setPadding({unsetOr(own.top, padding.top), unsetOr(own.right, padding.right),
-                        unsetOr(own.bottom, padding.bottom), unsetOr(own.left, padding.left)});
+    control.setPadding({unsetOr(own.left, padding.left), unsetOr(own.top, padding.top),
+                        unsetOr(own.right, padding.right), unsetOr(own.bottom, padding.bottom)});
 }
 
 std::shared_ptr<platform::SlicedImage> BaseTheme::slicedSkin(const platform::SlicedTexture& slices) {

@@ -34,7 +34,7 @@ Size ToggleSwitch::measure() {
 
 void ToggleSwitch::arrange() {
     const double thumbWidth = std::min(_thumb->preferredSize().width, width() / 2);
-    _track->setPadding({.right = _isSelected ? thumbWidth : 0, .left = _isSelected ? 0 : thumbWidth});
+    _track->setPadding({.left = _isSelected ? 0 : thumbWidth, .right = _isSelected ? thumbWidth : 0});
     fitObject(*_track, {0, 0, width(), height()});
     fitObject(*_thumb, {_isSelected ? width() - thumbWidth : 0, 0, thumbWidth, height()});
 }

@@ -99,7 +99,7 @@ TEST_F(DefaultThemeTest, TheMakersOwnSettingsSurviveTheStyle) {
     button->setPaddingLeft(50);
 
     EXPECT_EQ(staged(button)->currentSkin(), skin.get());
-    EXPECT_EQ(button->padding(), (platform::Insets{.top = 4, .right = 8, .bottom = 4, .left = 50}));
+    EXPECT_EQ(button->padding(), (platform::Insets{.left = 50, .top = 4, .right = 8, .bottom = 4}));
 }
 
 TEST_F(DefaultThemeTest, ASubclassClicksOnceForEachUnmutedButton) {

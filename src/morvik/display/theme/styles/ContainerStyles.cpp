@@ -38,7 +38,7 @@ void DefaultTheme::alertInitializer(platform::Alert& alert) {
     setScrollerStyles(alert);
     alert.setClipContent(false);
     alert.setBackgroundSkin((*createGUIBackgroundFunc)());
-    padWhereUnset(alert, {.top = 0, .right = scaled(20), .bottom = scaled(16), .left = scaled(20)});
+    padWhereUnset(alert, {.left = scaled(20), .top = 0, .right = scaled(20), .bottom = scaled(16)});
     alert.setGap(unsetOr(alert.gap(), scaled(16)));
 
     const auto limitOr = [](double limit, double fallback) {

@@ -93,7 +93,7 @@ void DefaultTheme::seperatedLineItemRendererInitializer(platform::ItemRenderer& 
                          .disabled = listItemDisabledUpTextures});
     row.setHorizontalAlign(platform::HorizontalAlign::Left);
     row.setIconPosition(platform::Side::Left);
-    padWhereUnset(row, {.top = 10, .right = 20, .bottom = 10, .left = 20});
+    padWhereUnset(row, {.left = 20, .top = 10, .right = 20, .bottom = 10});
     baseItemRendererInitializer(row);
 }
 
