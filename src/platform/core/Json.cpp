@@ -65,6 +65,14 @@ Value parseJson(std::string_view text) {
     }
 }
 
+Value tryParseJson(std::string_view text) {
+    try {
+        return parseJson(text);
+    } catch (const Error&) {
+        return {};
+    }
+}
+
 std::string toJson(const Value& value) {
     std::vector<std::string> items;
     switch (value.kind()) {

@@ -110,11 +110,7 @@ void FacebookAnalytics::failureHandler(platform::ErrorEvent& event) {
 }
 
 platform::Value FacebookAnalytics::reply() const {
-    try {
-        return platform::parseJson(urlLoader().data());
-    } catch (const platform::Error&) {
-        return {};
-    }
+    return platform::tryParseJson(urlLoader().data());
 }
 
 } // namespace morvik

@@ -28,14 +28,11 @@ RequestLoader::Request promotionRequest(std::string_view address, std::string_vi
 }
 
 platform::Value::List parseGameList(std::string_view reply) {
-    try {
-        if (platform::Value entries = platform::parseJson(reply); entries.list()) {
-            return std::move(*entries.list());
-        }
-    } catch (const platform::Error&) {
-        // Reported below, like any other reply that is no list.
+    platform::Value entries = platform::tryParseJson(reply);
+    if (!entries.list()) {
+        throw platform::Error("Cannot catch JSON for promotion.");
     }
-    throw platform::Error("Cannot catch JSON for promotion.");
+    return std::move(*entries.list());
 }
 
 platform::TexturePtr testLogo() {

@@ -49,12 +49,8 @@ platform::Value readStatistics(const platform::Value& data) {
     if (data.map() || !data.toBool()) {
         return data;
     }
-    try {
-        if (platform::Value parsed = data.isText() ? platform::parseJson(*data.text()) : nullptr; parsed.map()) {
-            return parsed;
-        }
-    } catch (const platform::Error&) {
-        // As unusable as any other kind of data.
+    if (platform::Value parsed = data.isText() ? platform::tryParseJson(*data.text()) : nullptr; parsed.map()) {
+        return parsed;
     }
     platform::logLine("[WARNING] Unknown Rating Data");
     return {};

@@ -17,15 +17,6 @@ void addScoreFields(Params& params) {
     }
 }
 
-/// Absent when the body is not JSON or names no error.
-platform::Value graphErrorOf(std::string_view body) {
-    try {
-        return platform::parseJson(body)["error"];
-    } catch (const platform::Error&) {
-        return {};
-    }
-}
-
 void showGraphError(const platform::Value& code) {
     constexpr std::string_view PERMISSION_PENDING = "200";
     const std::string number = code.isNone() ? "unknown" : code.toText();
@@ -175,7 +166,7 @@ void FacebookGraphicAPI::resend() {
 
 void FacebookGraphicAPI::actionFailedHandler(const platform::WebLoader& loader, std::string_view reason) {
     BaseAPIAction::actionFailedHandler(loader, reason);
-    if (const platform::Value error = graphErrorOf(loader.data()); error.map()) {
+    if (const platform::Value error = platform::tryParseJson(loader.data())["error"]; error.map()) {
         showGraphError(error["code"]);
     }
 }
