@@ -19,6 +19,11 @@ constexpr double RETRY_PAUSE_MILLISECONDS = 60000;
 
 platform::Global<std::shared_ptr<GooGlManager>> currentShortener;
 
+/// An address as a message may name it: a query or a fragment may hold what is nobody else's business.
+std::string_view withoutQuery(std::string_view url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
+
 } // namespace
 
 GooGlManager& GooGlManager::CURRENT_MANAGER() {
@@ -93,7 +98,8 @@ void GooGlManager::request(const std::string& url) {
                    .contentType = "application/json",
                    .body = platform::toJson(platform::Value::Map{{"longUrl", url}})});
     if (_isDebug) {
-        platform::logLine("[Morvik] Start Request a URL Shorten:", url, ". Pending:", _pendingUrlList.size());
+        platform::logLine("[Morvik] Start Request a URL Shorten:", withoutQuery(url),
+                          ". Pending:", _pendingUrlList.size());
     }
 }
 
@@ -127,7 +133,7 @@ void GooGlManager::finish(const std::string& url, const std::string& shortUrl) {
 
 void GooGlManager::bind(const std::string& url) const {
     const Entry& entry = _urlList.at(url);
-    const std::string failure = "Fail to Bind a Shorten URL: " + url;
+    const std::string failure = "Fail to Bind a Shorten URL: " + std::string(withoutQuery(url));
     for (const Binding& binding : entry.bindings) {
         if (!binding.target) {
             reportFailure(failure + " without an object.");

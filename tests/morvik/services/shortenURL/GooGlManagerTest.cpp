@@ -93,15 +93,17 @@ TEST_F(GooGlManagerTest, AnUnusableRecordIsDroppedAndAskedForAtTheNextRetry) {
     EXPECT_THAT(asked(), ElementsAre("long"));
 }
 
-TEST_F(GooGlManagerTest, FailuresAreLoggedOrWhenDebuggingThrown) {
-    start().getShortenURL("long", {{"game", nullptr}, {"game", links}});
+TEST_F(GooGlManagerTest, FailuresAreLoggedOrWhenDebuggingThrownAndNeverQuoteAQuery) {
+    start().getShortenURL("long?token=secret", {{"game", nullptr}, {"game", links}});
     EXPECT_TRUE(hasLogged("[WARNING] Fail to Bind a Shorten URL: long without an object."));
-    EXPECT_EQ(links->get("game").toText(), "long");
+    EXPECT_EQ(links->get("game").toText(), "long?token=secret");
 
     restart();
-    start(true).getShortenURL("long");
+    start(true).getShortenURL("long#secret");
+    EXPECT_TRUE(hasLogged("[Morvik] Start Request a URL Shorten: long . Pending: 1"));
     fail();
     EXPECT_THAT(takeUncaughtErrors(), ElementsAre("Fail to Shortener a URL."));
+    EXPECT_FALSE(hasLogged("secret"));
 }
 
 } // namespace
