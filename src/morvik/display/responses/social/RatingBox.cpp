@@ -202,9 +202,11 @@ std::string RatingBox::storeURL(const StoreURLs& stores) const {
 }
 
 void RatingBox::leadToStore(const std::string& address) const {
+    // A player whom no store page reached has rated nothing, and may be asked again.
     const auto openStore = [address, given = ratio()] {
-        RatingRecords().markCompleted(given);
-        if (!platform::host().browser().open(address)) {
+        if (platform::host().browser().open(address)) {
+            RatingRecords().markCompleted(given);
+        } else {
             ServiceAlerts::showNoBrowser();
         }
     };

@@ -135,5 +135,15 @@ TEST_F(RatingBoxTest, LeadsToTheStoreOfTheDeviceInAllButTheStandardView) {
     EXPECT_THAT(sent("rating"), ElementsAre("2.5"));
 }
 
+TEST_F(RatingBoxTest, AStoreThatNoBrowserOpenedCountsAsNoRating) {
+    testHost.browser().isInstalled = false;
+    showBox(R"({"popUpType": "ReviewStat"})", {.linuxURL = "https://linux.example/"});
+    tapButton("Rate Us");
+
+    EXPECT_THAT(alerts(), ElementsAre("NO BROWSER: Sorry, no web browser could be opened."));
+    EXPECT_TRUE(RatingBox::isLastRatingUnderThreshold());
+    EXPECT_THAT(sent("rating"), IsEmpty());
+}
+
 } // namespace
 } // namespace morvik
