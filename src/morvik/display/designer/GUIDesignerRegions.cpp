@@ -5,6 +5,9 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/stage/Runtime.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace morvik {
 namespace {
 
@@ -205,9 +208,22 @@ Insets GUIDesigner::getResizeWithRatio(const RegionNames& names, double hStart, 
 
 double GUIDesigner::getTabletMultiplier(const platform::NativeStage& rootStage, double multiplier) const {
     constexpr double STEP = 0.5;
+    // Further above the largest multiplier that fits, the steps are not taken one by one: a huge multiplier would
+    // take for ever, and would not even move when half of it is subtracted.
+    constexpr double MOST_STEPS = 64;
+    const double screenWidth = rootStage.fullScreenWidth();
+    const double screenHeight = rootStage.fullScreenHeight();
+    if (std::isnan(_bounds.width) || std::isnan(_bounds.height)) {
+        return STEP; // no screen covers them
+    }
+    const auto largestFor = [](double screen, double bound) { return bound > 0 ? screen / bound : platform::INFINITE; };
+    const double largest = std::min(largestFor(screenWidth, _bounds.width), largestFor(screenHeight, _bounds.height));
+    if (multiplier - largest > MOST_STEPS * STEP) {
+        // The same remainder of a step, a little above the largest.
+        multiplier = std::fmod(multiplier, STEP) + STEP * (std::floor(std::max(largest, 0.0) / STEP) + 2);
+    }
     for (; multiplier > STEP && std::isfinite(multiplier); multiplier -= STEP) {
-        if (rootStage.fullScreenWidth() / multiplier >= _bounds.width &&
-            rootStage.fullScreenHeight() / multiplier >= _bounds.height) {
+        if (screenWidth / multiplier >= _bounds.width && screenHeight / multiplier >= _bounds.height) {
             return multiplier;
         }
     }

@@ -2,6 +2,7 @@
 #include "morvik/display/designer/RowGrid.h"
 #include "platform/display/tree/Quad.h"
 #include "platform/kit/core/Control.h"
+#include "platform/stage/NativeStage.h"
 #include "support/RuntimeTest.h"
 
 namespace morvik {
@@ -112,6 +113,23 @@ TEST_F(GUIDesignerTest, RefusesWhatItCannotLayOut) {
     EXPECT_THROW(square.getRect({"A", "B"}), platform::Error);
     EXPECT_THROW(square.getRect(std::vector<std::string>()), platform::Error);
     EXPECT_THROW(square.alignMultiple({}, {nullptr, &a}), platform::Error);
+}
+
+TEST_F(GUIDesignerTest, TheTabletMultiplierStepsDownUntilTheScreenCoversTheBounds) {
+    // A screen of 1280 by 800 over bounds of 500 by 360: at most 2.2 covers the height.
+    const platform::NativeStage screen({1280, 800, 160});
+    const GUIDesigner designer(0, 0, 500, 360);
+    for (const auto& [asked, given] : {std::pair{2.0, 2.0},
+                                       {3.0, 2.0},
+                                       {2.7, 2.2},
+                                       {0.7, 0.7},
+                                       {0.4, 0.5},
+                                       {platform::NOT_A_NUMBER, 0.5},
+                                       {platform::INFINITE, 0.5},
+                                       {1e300, 2.0}}) {
+        EXPECT_DOUBLE_EQ(designer.getTabletMultiplier(screen, asked), given) << asked;
+    }
+    EXPECT_EQ(GUIDesigner(0, 0, 5000, 5000).getTabletMultiplier(screen, 1e17), 0.5);
 }
 
 TEST_F(GUIDesignerTest, ARowGridIsPlacedWhenItIsRead) {
