@@ -24,6 +24,7 @@ TEST_F(GfxUtilsTest, ASecondFlashTakesOverFromTheFirst) {
     GfxUtils::flashScreenWith(*screen, quad);
     step(0.2);
     EXPECT_EQ(platform::PopUpManager::popUps().size(), 1U);
+    EXPECT_NE(quad->parent(), nullptr) << "the first flash is over, but it no longer removes the quad";
     EXPECT_GT(quad->alpha(), 0);
     step(0.15);
     EXPECT_EQ(quad->parent(), nullptr);

@@ -7,11 +7,14 @@
 namespace morvik {
 namespace {
 
-LayoutRow spacedRow(double height, double leftPadding, double gap, const std::vector<LayoutSlot>& slots) {
+/// A gap follows every slot but the last one, and, with `isLast`, every slot that it takes for the last.
+template <class IsLast>
+LayoutRow spacedRow(double height, double leftPadding, double gap, const std::vector<LayoutSlot>& slots,
+                    IsLast isLast) {
     LayoutRow row{height, {{RowGrid::SPACE, leftPadding}}};
     for (const LayoutSlot& slot : slots) {
         row.slots.push_back(slot);
-        if (&slot != &slots.back()) {
+        if (&slot != &slots.back() && !isLast(slot)) {
             row.slots.emplace_back(RowGrid::SPACE, gap);
         }
     }
@@ -43,7 +46,8 @@ LayoutRow RowGrid::buildEvenGapRow(double height, double leftPadding, double rig
     for (const LayoutSlot& slot : slots) {
         freeWidth -= slot.width;
     }
-    return spacedRow(height, leftPadding, freeWidth / (static_cast<double>(slots.size()) - 1), slots);
+    return spacedRow(height, leftPadding, freeWidth / (static_cast<double>(slots.size()) - 1), slots,
+                     [](const LayoutSlot&) { return false; });
 }
 
 LayoutRow RowGrid::buildEvenObjectWidthRow(double height, double leftPadding, double rightPadding, double gap,
@@ -54,7 +58,9 @@ LayoutRow RowGrid::buildEvenObjectWidthRow(double height, double leftPadding, do
     for (const std::string& name : names.list()) {
         slots.emplace_back(name, freeWidth / count);
     }
-    return spacedRow(height, leftPadding, gap, slots);
+    // Names are told apart by their text, so a name that comes again as the last one has no gap after it.
+    return spacedRow(height, leftPadding, gap, slots,
+                     [&](const LayoutSlot& slot) { return slot.name == names.list().back(); });
 }
 
 void RowGrid::addRowInfo(double rowHeight, const std::vector<LayoutSlot>& rowSlots) {

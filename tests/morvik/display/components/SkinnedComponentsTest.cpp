@@ -1,8 +1,11 @@
 #include "morvik/display/GUIUtil.h"
 #include "morvik/display/components/core/bars/ScaleBar.h"
+#include "morvik/display/components/images/ScaledImage.h"
 #include "support/ThemeTest.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace morvik {
 namespace {
@@ -26,6 +29,44 @@ TEST_F(SkinnedComponentsTest, SkinsLieUnderTheContentAndAreDisposedOnlyWhenRepla
     EXPECT_FALSE(back->isDisposed());
     sheet->setBackgroundSkin(nullptr);
     EXPECT_TRUE(back->isDisposed());
+}
+
+TEST_F(SkinnedComponentsTest, PaddingIsTheCommonValueOfTheFourSides) {
+    const auto component = staged(platform::create<BaseComponent>());
+    component->setPadding(4);
+    EXPECT_EQ(component->padding(), 4);
+    component->setRightPadding(5);
+    EXPECT_TRUE(std::isnan(component->padding()));
+    frame();
+    component->setTopPadding(4);
+    EXPECT_FALSE(component->isInvalid()) << "an equal value changes nothing";
+
+    component->setPadding(6);
+    EXPECT_EQ(component->padding(), 6);
+    EXPECT_EQ(component->rightPadding(), 6);
+}
+
+TEST_F(SkinnedComponentsTest, AnImageIsStyledOnceWhenItFirstReachesTheStage) {
+    int stylings = 0;
+    const auto provider = std::make_shared<platform::StyleProvider<StyledImage>>();
+    provider->setDefaultStyle([&](StyledImage&) { ++stylings; });
+    const auto image = platform::create<StyledImage>(DefaultTheme::uiTexture("tick"));
+    image->setStyleProvider(provider);
+    EXPECT_EQ(stylings, 0) << "an image without a parent waits for the stage";
+    staged(image);
+    image->validate();
+    image->removeFromParent();
+    staged(image);
+    EXPECT_EQ(stylings, 1);
+    EXPECT_TRUE(image->isInitialized());
+
+    const auto ownScale = staged(platform::create<ScaledImage>(DefaultTheme::uiTexture("tick"), 0.6));
+    EXPECT_FALSE(ownScale->hasStyleName(ThemeSettings::IS_SCALED));
+    EXPECT_EQ(ownScale->scaleX(), 0.6);
+    const auto themeScale = platform::create<ScaledImage>(DefaultTheme::uiTexture("tick"));
+    EXPECT_TRUE(themeScale->hasStyleName(ThemeSettings::IS_SCALED));
+    EXPECT_EQ(themeScale->scaleX(), 1);
+    EXPECT_EQ(staged(themeScale)->scaleY(), *ThemeSettings::SCALE_ICON);
 }
 
 TEST_F(SkinnedComponentsTest, ABarReadsInWholeUnitsWithinItsRange) {

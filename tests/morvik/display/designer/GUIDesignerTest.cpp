@@ -152,6 +152,12 @@ TEST_F(GUIDesignerTest, ARowGridSpreadsRowsOverTheStage) {
     EXPECT_EQ(*grid.get("E"), (Rect{162.5, 40, 147.5, 40}));
     EXPECT_EQ(grid.createBackground({5, 5, 5, 5}, platform::create<platform::Quad>(1, 1))->bounds(),
               (Rect{5, 5, 300, 70}));
+
+    // A name that comes again as the last one is not followed by a gap, wherever it stands.
+    RowGrid repeated = RowGrid::buildStructure({RowGrid::buildEvenObjectWidthRow(40, 10, 0, 5, {"D", "E", "D"})});
+    EXPECT_EQ(repeated.get("E")->x, 110);
+    EXPECT_EQ(*repeated.get("D"), (Rect{215, 0, 100, 40})) << "the second D replaces the first";
+    EXPECT_EQ(repeated.width(), 315);
 }
 
 } // namespace morvik

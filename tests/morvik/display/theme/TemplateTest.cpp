@@ -47,6 +47,18 @@ TEST_F(TemplateTest, ACloneCanDropTheButtonInsetsOfItsPrototype) {
     EXPECT_EQ(staged(sheet)->respLeft()->bounds(), (Rectangle{10, 370, 135, 45}));
 }
 
+TEST_F(TemplateTest, ALoneResponseIsCentredAndAKeptListTakesANewHeight) {
+    sheet->setResponseArea({response()});
+    sheet->setResponseArea(std::nullopt, {.buttonHeight = 30});
+    staged(sheet);
+
+    EXPECT_EQ(sheet->respArr()->size(), 1U);
+    EXPECT_EQ(sheet->respRight(), nullptr);
+    EXPECT_NEAR(sheet->respLeft()->bounds().center().x, 160, 0.5);
+    EXPECT_EQ(sheet->respLeft()->y(), 385);
+    EXPECT_EQ(sheet->respLeft()->height(), 25);
+}
+
 TEST_F(TemplateTest, TopResponsesLieUnderTheTitleHeightOrAtTheTop) {
     sheet->setResponseType(ResponseType::Top);
     for (const auto& [titleHeight, top] : {std::pair{60.0, 125.0}, {platform::NOT_A_NUMBER, 65.0}}) {
@@ -99,6 +111,19 @@ TEST_F(TemplateTest, AScreenTakesAsLongToHideAsItsLongestTweenSet) {
     EXPECT_TRUE(screen->startShowAnimation());
     EXPECT_EQ(logo->x(), 100);
     EXPECT_EQ(screen->startHideAnimation(), 0.6);
+}
+
+TEST_F(TemplateTest, ATemplateInNoDisplayListHidesAtOnce) {
+    const auto logo = sheet->addChild(GUIUtil::createQuad(0));
+    const auto set =
+        std::make_shared<TweenInfoSet>(std::nullopt, TweenInfo::to({{"x", 0}}), TweenInfo::to({{"alpha", 0}}));
+    set->setBatchDetails({logo}, BatchType::Normal, 0.2, 0.6);
+    sheet->pushTweenInfoSet(set);
+
+    EXPECT_EQ(sheet->startHideAnimation(), 0);
+    step(1);
+    EXPECT_EQ(logo->alpha(), 1) << "nothing was started";
+    EXPECT_EQ(staged(sheet)->startHideAnimation(), 0.6);
 }
 
 TEST_F(TemplateTest, AScreenNeedsAPrototype) {
