@@ -66,7 +66,6 @@ void ScreenNavigator::activate(const std::string& id) {
     const auto& [next, item] = entry(id);
     _leaving = std::exchange(_active, next);
     _activeId = id;
-    next->_owner = this;
     for (const auto& wire : item->events) {
         _wiring.push_back(next->addEventListener(wire.first, this, &ScreenNavigator::follow));
     }
