@@ -47,7 +47,6 @@ void ScreenNavigator::switchTo(const Request& request) {
     _isSwitching = true;
     try {
         activate(request.id);
-        dispatchEventWith(Event::CHANGE);
         if (request.transition) {
             request.transition(_leaving.get(), _active.get(), guarded(this, [this, number] { finishSwitch(number); }));
             return;
@@ -108,7 +107,6 @@ void ScreenNavigator::transitionComplete() {
     if (Screen* leaving = std::exchange(_leaving, nullptr).get()) {
         removeChild(*leaving);
     }
-    dispatchEventWith(TRANSITION_COMPLETE);
 }
 
 DisplayObject* ScreenNavigator::hitTest(Point point) {
