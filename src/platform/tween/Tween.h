@@ -63,7 +63,6 @@ public:
     /// Started, and alive.
     bool isActive() const { return _hasStarted && isAlive(); }
 
-    double duration() const { return _duration; }
     double totalDuration() const;
     double delay() const { return _options.delay; }
     /// On its root timeline, after the delay.

@@ -128,4 +128,29 @@ TEST_F(DisplayEngineTest, PostedCallsRunByDueTimeAndNeverInTheTurnThatPostedThem
     EXPECT_EQ(calls, "abc");
 }
 
+TEST_F(DisplayEngineTest, StatsShowFramesASecondOverDrawCallsInBlockDigits) {
+    const auto blocksOf = [this](std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+        const std::vector<Vertex>& vertices = testHost.renderer().vertices;
+        int count = 0;
+        for (std::size_t corner = 0; corner < vertices.size(); corner += 4) {
+            const Vertex& vertex = vertices[corner];
+            count += vertex.red == red && vertex.green == green && vertex.blue == blue && vertex.alpha == 0xFF ? 1 : 0;
+        }
+        return count;
+    };
+    stage.addChild(create<Quad>(5, 5, 0x0000FF));
+    DisplayEngine::current()->setShowStats(true);
+    step(1);
+    // The stats leave the stage's clip, and so take a draw call of their own. "060" frames a second in green over
+    // "002" draw calls in amber: 12 blocks for a 0 or a 6, 11 for a 2.
+    ASSERT_EQ(testHost.renderer().drawCalls.size(), 2U);
+    EXPECT_EQ(blocksOf(0x66, 0xFF, 0x66), 36);
+    EXPECT_EQ(blocksOf(0xFF, 0xC0, 0x40), 35);
+    EXPECT_EQ(drawnQuad(1), (Rectangle{0, 0, 26, 26}));
+
+    DisplayEngine::current()->setShowStats(false);
+    frame();
+    EXPECT_EQ(testHost.renderer().vertices.size(), 4U);
+}
+
 } // namespace platform

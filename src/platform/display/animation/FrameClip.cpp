@@ -7,11 +7,6 @@ namespace platform {
 FrameClip::FrameClip(std::vector<TexturePtr> textures, double fps)
     : Image(textures.empty() ? nullptr : textures.front()), _frames(std::move(textures)), _fps(fps) {}
 
-void FrameClip::stop() {
-    pause();
-    setCurrentFrame(0);
-}
-
 int FrameClip::currentFrame() const {
     return std::min(toInt32(_position + TIME_TOLERANCE), numFrames() - 1);
 }

@@ -16,8 +16,6 @@ public:
 
     virtual void play() { _isPlaying = true; }
     void pause() { _isPlaying = false; }
-    /// Pauses on the first frame.
-    void stop();
     bool isPlaying() const { return _isPlaying && !isComplete(); }
     /// A clip that does not loop has played to its end.
     bool isComplete() const { return !_loops && _position >= numFrames(); }

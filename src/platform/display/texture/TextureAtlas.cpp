@@ -31,21 +31,4 @@ TexturePtr TextureAtlas::texture(std::string_view name) const {
     return region != _regions.end() ? region->second : nullptr;
 }
 
-std::vector<std::string> TextureAtlas::names(std::string_view prefix) const {
-    std::vector<std::string> found;
-    for (auto region = _regions.lower_bound(prefix); region != _regions.end() && region->first.starts_with(prefix);
-         ++region) {
-        found.push_back(region->first);
-    }
-    return found;
-}
-
-std::vector<TexturePtr> TextureAtlas::textures(std::string_view prefix) const {
-    std::vector<TexturePtr> found;
-    for (const std::string& name : names(prefix)) {
-        found.push_back(texture(name));
-    }
-    return found;
-}
-
 } // namespace platform

@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace pugi {
 class xml_node;
@@ -22,9 +21,6 @@ public:
 
     /// None when there is no such region.
     TexturePtr texture(std::string_view name) const;
-    /// The names that begin with `prefix`, in alphabetical order.
-    std::vector<std::string> names(std::string_view prefix = {}) const;
-    std::vector<TexturePtr> textures(std::string_view prefix) const;
 
     const TexturePtr& sheet() const { return _sheet; }
 

@@ -15,8 +15,6 @@ public:
     explicit SlicedImage(SlicedTexture slices, double textureScale = 1);
 
     const SlicedTexture& slices() const { return _slices; }
-    double textureScale() const { return _textureScale; }
-    void setTextureScale(double scale) { _textureScale = scale; }
     /// Takes the size of the texture times the texture scale.
     void readjustSize();
 

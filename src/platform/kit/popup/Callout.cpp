@@ -55,7 +55,7 @@ void Callout::handleStageTouch(TouchEvent& event) {
     // A touch on the origin may be the very one that opened the callout.
     const Touch* touch = stage() ? event.touch(*stage(), TouchPhase::Began) : nullptr;
     if (touch && !touch->isTouching(*this) && !(_origin && touch->isTouching(*_origin))) {
-        close(disposeOnSelfClose);
+        close(true);
     }
 }
 
@@ -63,7 +63,7 @@ void Callout::followOrigin() {
     if (_origin && _origin->stage() && !PopUpManager::isCovered(*this)) {
         pointAt(_origin->boundsIn(nullptr));
     } else {
-        close(disposeOnSelfClose);
+        close(true);
     }
 }
 

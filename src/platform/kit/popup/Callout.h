@@ -25,8 +25,6 @@ public:
     /// Does nothing when it is closed already.
     void close(bool dispose = false);
 
-    bool disposeOnSelfClose = true;
-
 protected:
     const StyleProviderBase* defaultStyleProvider() const override { return &*globalStyleProvider; }
     void commit() override;

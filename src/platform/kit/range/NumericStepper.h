@@ -17,7 +17,6 @@ public:
 
     Button& decrementButton() const { return *_decrement; }
     Button& incrementButton() const { return *_increment; }
-    TextInput& textInput() const { return *_input; }
 
 protected:
     const StyleProviderBase* defaultStyleProvider() const override { return &*globalStyleProvider; }

@@ -1,12 +1,6 @@
 #include "platform/kit/screen/Screen.h"
 
-#include "platform/kit/screen/ScreenNavigator.h"
-
 namespace platform {
-
-ScreenNavigator* Screen::owner() const {
-    return _owner.get();
-}
 
 void Screen::applyProperty(std::string_view name, const Value& value) {
     const Property number = property(name);

@@ -47,7 +47,6 @@ void ScreenNavigator::switchTo(const Request& request) {
     _isSwitching = true;
     try {
         activate(request.id);
-        dispatchEventWith(Event::CHANGE);
         if (request.transition) {
             request.transition(_leaving.get(), _active.get(), guarded(this, [this, number] { finishSwitch(number); }));
             return;
@@ -66,7 +65,6 @@ void ScreenNavigator::activate(const std::string& id) {
     const auto& [next, item] = entry(id);
     _leaving = std::exchange(_active, next);
     _activeId = id;
-    next->_owner = this;
     for (const auto& wire : item->events) {
         _wiring.push_back(next->addEventListener(wire.first, this, &ScreenNavigator::follow));
     }
@@ -109,7 +107,6 @@ void ScreenNavigator::transitionComplete() {
     if (Screen* leaving = std::exchange(_leaving, nullptr).get()) {
         removeChild(*leaving);
     }
-    dispatchEventWith(TRANSITION_COMPLETE);
 }
 
 DisplayObject* ScreenNavigator::hitTest(Point point) {

@@ -25,12 +25,9 @@ struct ScreenNavigatorItem {
 /// Animates from one screen (none for the first) to the next and then calls `onComplete`.
 using ScreenTransition = std::function<void(Screen* oldScreen, Screen* newScreen, std::function<void()> onComplete)>;
 
-/// Shows one of its screens at a time. It dispatches "change" when a switch begins and "transitionComplete" when
-/// it has ended; in between it takes no touches.
+/// Shows one of its screens at a time. While it switches from one to the next, it takes no touches.
 class ScreenNavigator : public Control {
 public:
-    static constexpr std::string_view TRANSITION_COMPLETE = "transitionComplete";
-
     /// Keeps the item and its screen alive. An id that is taken is an error.
     void addScreen(std::string_view id, std::shared_ptr<ScreenNavigatorItem> item);
     bool hasScreen(std::string_view id) const { return _entries.contains(id); }

@@ -13,7 +13,6 @@ public:
 
     explicit Panel(std::string_view headerStyleName = HEADER_STYLE);
 
-    Header& header() const { return *_header; }
     const std::string& title() const { return _header->title(); }
     void setTitle(std::string_view title);
     void setFooter(ControlPtr footer);

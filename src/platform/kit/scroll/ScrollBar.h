@@ -16,7 +16,6 @@ public:
     void setDirection(Direction direction) { change(_direction, direction); }
     /// `page` is the length of the viewport.
     void setRange(double position, double maximum, double page);
-    Button& thumb() const { return *_thumb; }
 
 protected:
     const StyleProviderBase* defaultStyleProvider() const override { return &*globalStyleProvider; }
