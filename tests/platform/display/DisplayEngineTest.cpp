@@ -3,6 +3,7 @@
 #include "platform/display/texture/TextureAtlas.h"
 #include "platform/display/tree/Image.h"
 #include "platform/display/tree/SlicedImage.h"
+#include "support/Pictures.h"
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
@@ -113,6 +114,21 @@ TEST_F(DisplayEngineTest, TexturesUploadThemselvesAgainAfterALostDevice) {
     const int uploads = testHost.renderer().uploadCount;
     runtime().restoreDevice();
     EXPECT_EQ(testHost.renderer().uploadCount, uploads + 1);
+}
+
+TEST_F(DisplayEngineTest, ItsRootAndAnUploadedFileAreAnnouncedOnlyAfterTheCallThatCausedThem) {
+    std::string heard;
+    const auto engine = create<DisplayEngine>([] { return create<Container>(); }, Rectangle{0, 0, 100, 100});
+    engine->addEventListener(DisplayEngine::ROOT_CREATED, [&] { heard += "root "; });
+    const Bytes file = encodePng(solidBitmap(2, 2));
+    const TexturePtr texture = Texture::fromFile(
+        file, 1, [&](const TexturePtr& uploaded) { heard += uploaded->width() == 2 ? "texture" : "another texture"; });
+    EXPECT_EQ(heard, "");
+    EXPECT_EQ(engine->root(), nullptr);
+
+    frame();
+    EXPECT_EQ(heard, "root texture");
+    EXPECT_NE(engine->root(), nullptr);
 }
 
 TEST_F(DisplayEngineTest, PostedCallsRunByDueTimeAndNeverInTheTurnThatPostedThem) {

@@ -29,6 +29,21 @@ TEST_F(DisplayTreeTest, PivotScaleAndRotationComposeDownTheTree) {
     EXPECT_NEAR(quad->globalToLocal({100, 220}).x, 20, 1e-9);
 }
 
+TEST_F(DisplayTreeTest, SkewTiltsEachAxisByItsOwnAngleOnTopOfTheRotation) {
+    quad->setSkewX(2 * std::numbers::pi + std::numbers::pi / 6);
+    EXPECT_NEAR(quad->skewX(), std::numbers::pi / 6, 1e-12);
+    const Point bottomLeft = quad->localToGlobal({0, 10});
+    EXPECT_NEAR(bottomLeft.x, -5, 1e-9);
+    EXPECT_NEAR(bottomLeft.y, 10 * std::cos(std::numbers::pi / 6), 1e-9);
+    EXPECT_EQ(quad->localToGlobal({20, 0}), (Point{20, 0}));
+
+    quad->setSkewY(std::numbers::pi / 2);
+    quad->setRotation(std::numbers::pi / 2);
+    const Point topRight = quad->localToGlobal({20, 0});
+    EXPECT_NEAR(topRight.x, -20, 1e-9);
+    EXPECT_NEAR(topRight.y, 0, 1e-9);
+}
+
 TEST_F(DisplayTreeTest, HitsRespectOrderClipAndTouchabilityButNotAlpha) {
     const auto cover = group->addChild(create<Quad>(20, 10));
     cover->setAlpha(0);

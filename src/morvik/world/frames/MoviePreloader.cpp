@@ -11,10 +11,8 @@ MoviePreloader::MoviePreloader(platform::RootClip& rootClip, platform::ByteView 
 
 void MoviePreloader::onCreated() {
     BasePreloader::onCreated();
+    // Only for completion: a movie that cannot be loaded is an uncaught error, and the phase goes on without it.
     _loader.addEventListener(platform::Event::COMPLETE, this, &MoviePreloader::movieLoadedHandler);
-    _loader.addEventListener(platform::ErrorEvent::IO_ERROR, [](const platform::ErrorEvent& event) {
-        platform::logLine("[WARNING] The loading movie cannot be shown:", event.text());
-    });
     _loader.loadBytes(_movieBytes);
 }
 

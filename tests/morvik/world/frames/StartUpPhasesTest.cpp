@@ -104,6 +104,8 @@ TEST_F(StartUpPhasesTest, APreloaderDoesWithoutADamagedMovie) {
     const auto phase = preloader(BaseFrame::NEXT_FRAME, 0.1);
     step(0.2);
     EXPECT_EQ(phase->handOffs, 1);
+    EXPECT_THAT(takeUncaughtErrors(), testing::ElementsAre("The file is no movie."));
+    EXPECT_TRUE(hasLogged("cannot be removed from its parent"));
 }
 
 TEST_F(StartUpPhasesTest, ALoadingPictureStaysStillUntilItIsEnded) {
