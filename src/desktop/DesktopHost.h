@@ -32,7 +32,7 @@ public:
     platform::Random& random() override { return _random; }
     platform::Renderer& renderer() override { return _renderer; }
     platform::ImageCodec& imageCodec() override { return _imageCodec; }
-    platform::Audio& audio() override { return _audio; }
+    SdlAudio& audio() override { return _audio; }
 
     const platform::DeviceFacts& device() const override { return _device; }
     platform::UniqueIds& uniqueIds() override { return _uniqueIds; }

@@ -96,7 +96,9 @@ void FrameLoop::handleWindowEvent(const SDL_WindowEvent& event) {
     default:
         break;
     }
-    _runtime.setActive(_hasFocus && !_isMinimised);
+    const bool isActive = _hasFocus && !_isMinimised;
+    _host.audio().setPaused(!isActive);
+    _runtime.setActive(isActive);
 }
 
 } // namespace desktop

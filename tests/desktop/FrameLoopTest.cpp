@@ -37,7 +37,7 @@ TEST(FrameLoopTest, RestsWithoutFocusButStillTakesLinksAndTimers) {
     platform::Runtime runtime(host);
 
     runtime.nativeStage().addEventListener(platform::Event::ENTER_FRAME, [&] {
-        story.emplace_back("frame");
+        story.emplace_back(host.audio().isPaused() ? "frame, silent" : "frame");
         if (story.size() == 1) {
             pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
         } else {
@@ -46,7 +46,7 @@ TEST(FrameLoopTest, RestsWithoutFocusButStillTakesLinksAndTimers) {
         }
     });
     runtime.addEventListener(platform::Runtime::DEACTIVATE, [&] {
-        story.emplace_back("deactivate");
+        story.emplace_back(host.audio().isPaused() ? "deactivate, silent" : "deactivate");
         runtime.post([&] { AppLinkSocket(folder.path() / "links").send("app://back"); }, 0.05);
     });
     runtime.addEventListener(platform::Runtime::INVOKE, [&](const platform::Event& event) {
@@ -55,7 +55,7 @@ TEST(FrameLoopTest, RestsWithoutFocusButStillTakesLinksAndTimers) {
     });
 
     FrameLoop(host, runtime, links).run();
-    EXPECT_EQ(story, (std::vector<std::string>{"frame", "deactivate", "app://back", "frame"}));
+    EXPECT_EQ(story, (std::vector<std::string>{"frame", "deactivate, silent", "app://back", "frame"}));
 }
 
 } // namespace

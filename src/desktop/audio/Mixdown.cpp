@@ -72,9 +72,14 @@ void Mixdown::setVolume(double volume) {
     _volume = volume;
 }
 
+void Mixdown::setPaused(bool isPaused) {
+    const std::scoped_lock lock(_mutex);
+    _isPaused = isPaused;
+}
+
 void Mixdown::mixInto(std::span<std::int16_t> stream) {
     const std::scoped_lock lock(_mutex);
-    if (_sources.empty() && !_streamTransform) {
+    if (_isPaused || (_sources.empty() && !_streamTransform)) {
         std::ranges::fill(stream, 0);
         return;
     }

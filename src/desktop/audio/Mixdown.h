@@ -33,6 +33,8 @@ public:
     /// For what the stream holds already; none while it holds nothing to be heard.
     void setStreamTransform(std::optional<platform::SoundTransform> transform);
     void setVolume(double volume);
+    /// A paused mixdown gives silence, and every sound waits where it is.
+    void setPaused(bool isPaused);
 
     void mixInto(std::span<std::int16_t> stream);
 
@@ -43,6 +45,7 @@ private:
     std::vector<Source*> _sources;
     std::optional<platform::SoundTransform> _streamTransform;
     double _volume = 1;
+    bool _isPaused = false;
 };
 
 } // namespace desktop

@@ -76,6 +76,9 @@ public:
         _audio._isStreaming = true;
         _audio._mixdown.setStreamTransform(playback.transform);
         Mix_FadeInMusicPos(_music.get(), playback.passes, 0, playback.startTime / platform::MILLISECONDS_PER_SECOND);
+        if (_audio._isPaused) {
+            Mix_PauseMusic();
+        }
     }
 
     ~StreamedVoice() override {
@@ -135,6 +138,17 @@ std::unique_ptr<SdlAudio::ActiveVoice> SdlAudio::start(platform::ByteView file, 
         return std::make_unique<StreamedVoice>(*this, std::move(music), playback);
     }
     return sound ? std::make_unique<DecodedVoice>(*this, std::move(sound), playback) : nullptr;
+}
+
+void SdlAudio::setPaused(bool isPaused) {
+    if (isPaused == _isPaused) {
+        return;
+    }
+    _isPaused = isPaused;
+    _mixdown.setPaused(isPaused);
+    if (_isOpen) {
+        isPaused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    }
 }
 
 void SdlAudio::poll() {

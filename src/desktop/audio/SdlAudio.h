@@ -25,6 +25,10 @@ public:
                                           std::function<void()> onComplete) override;
     void setVolume(double volume) override { _mixdown.setVolume(volume); }
 
+    /// While the game is away, its sounds and its music wait where they are, and the music is not decoded.
+    void setPaused(bool isPaused);
+    bool isPaused() const { return _isPaused; }
+
     /// Reports the sounds that have ended.
     void poll();
 
@@ -41,6 +45,7 @@ private:
     std::vector<ActiveVoice*> _voices;
     bool _isOpen = false;
     bool _isStreaming = false;
+    bool _isPaused = false;
 };
 
 } // namespace desktop

@@ -39,5 +39,20 @@ TEST(MixdownTest, VolumeAndPanChangeLiveAndLoudSumsClip) {
     EXPECT_EQ(mixed(mixdown, {100, 100}), (Samples{0, 0}));
 }
 
+TEST(MixdownTest, APauseSilencesEverySoundAndHoldsItWhereItWas) {
+    const Samples sound{1, 2, 3, 4};
+    Mixdown::Source source{.samples = sound};
+    Mixdown mixdown;
+    mixdown.add(source);
+    mixdown.setStreamTransform(platform::SoundTransform());
+
+    EXPECT_EQ(mixed(mixdown, {7, 7}), (Samples{8, 9}));
+    mixdown.setPaused(true);
+    EXPECT_EQ(mixed(mixdown, {7, 7}), (Samples{0, 0}));
+    mixdown.setPaused(false);
+    EXPECT_EQ(mixed(mixdown, {0, 0, 0}), (Samples{3, 4, 0}));
+    EXPECT_TRUE(mixdown.hasEnded(source));
+}
+
 } // namespace
 } // namespace desktop
