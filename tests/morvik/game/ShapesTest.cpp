@@ -101,6 +101,28 @@ TEST_F(ShapesTest, APlaneOwnsTheCollectionsThatItShows) {
     EXPECT_FALSE(shown[1] || shown[2] || lower.destroy());
 }
 
+TEST_F(ShapesTest, APlaneClipsToItsParentInItsOwnUnits) {
+    BasePlane plane(0.5);
+    plane.setX(30);
+    struct Case {
+        double offsetX;
+        double offWidth;
+        platform::Rectangle expected;
+    };
+    for (const Case& each : std::vector<Case>{
+             {platform::NOT_A_NUMBER, platform::NOT_A_NUMBER, {-60, 0, 780, 1300}},
+             {10, -80, {-50, 0, 700, 1300}},
+         }) {
+        plane.clip(390, 650, each.offsetX, platform::NOT_A_NUMBER, each.offWidth);
+        EXPECT_EQ(plane.clipRect(), each.expected);
+    }
+
+    plane.setScale(1); // the stored scale alone: the plane is still drawn at half size
+    plane.clip(390, 650);
+    EXPECT_EQ(plane.clipRect(), (platform::Rectangle{-30, 0, 390, 650}));
+    EXPECT_EQ(plane.scaleX(), 0.5);
+}
+
 } // namespace
 
 } // namespace morvik
