@@ -1,7 +1,10 @@
+#include "morvik/data/records/ObjectRecord.h"
 #include "morvik/data/responses/ResponseData.h"
+#include "morvik/data/values/Url.h"
 #include "morvik/display/GUIUtil.h"
 #include "platform/display/tree/Container.h"
 #include "quorvane/Test.h"
+#include "quorvane/data/Constants.h"
 #include "quorvane/data/ServiceSettings.h"
 #include "quorvane/desk/responses/OptionResponseBox.h"
 #include "quorvane/desk/screens/AboutScreen.h"
@@ -64,6 +67,32 @@ TEST_F(GameWorld, DoublesTheDensityOnlyOnLargeTablets) {
         restart();
         startWorld();
         EXPECT_EQ(*quorvane::Test::TABLET_DENSITY_MULTIPLIER, multiplier);
+    }
+}
+
+TEST_F(GameWorld, FillsEveryShareLinkHolderBeforeTheFirstScreenWithTheBestLinkKnown) {
+    constexpr std::string_view DOWNLOAD = "https://example.org/quorvane";
+    constexpr std::string_view SHORT = "https://s.example/q";
+
+    for (const bool isStored : {false, true}) {
+        SCOPED_TRACE(isStored);
+        world.reset();
+        restart();
+        ServiceSettings settings;
+        settings.pages.download = DOWNLOAD;
+        settings.shortener = {.host = "https://short.example/", .apiKey = "key"};
+        settings.install();
+        if (isStored) {
+            morvik::ObjectRecord("LOCAL_GOO_GL").setProperty(DOWNLOAD, SHORT);
+        }
+        const std::size_t requestsBefore = testHost.peer.requests.size();
+        startWorld();
+
+        const std::string_view expected = isStored ? SHORT : DOWNLOAD;
+        EXPECT_EQ(Constants::SHARE_LINK_FB_DOWNLOAD()->get("game").toText(), expected);
+        EXPECT_EQ(Constants::SHARE_OPENGRAPH_LINK_FB_DOWNLOAD()->get("game").toText(), expected);
+        EXPECT_EQ(Constants::SHARE_LINK_TWITTER_DOWNLOAD()->toString(), expected);
+        EXPECT_EQ(testHost.peer.requests.size() - requestsBefore, isStored ? 0 : 1);
     }
 }
 
