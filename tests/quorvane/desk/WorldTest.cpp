@@ -1,9 +1,15 @@
+#include "morvik/data/records/ObjectRecord.h"
 #include "morvik/data/responses/ResponseData.h"
+#include "morvik/data/values/Url.h"
 #include "morvik/display/GUIUtil.h"
+#include "platform/display/tree/Container.h"
 #include "quorvane/Test.h"
+#include "quorvane/data/Constants.h"
 #include "quorvane/data/ServiceSettings.h"
 #include "quorvane/desk/responses/OptionResponseBox.h"
 #include "quorvane/desk/screens/AboutScreen.h"
+#include "quorvane/desk/theme/MainTheme.h"
+#include "quorvane/desk/theme/Templates.h"
 #include "support/RuntimeTest.h"
 #include "support/WebForms.h"
 
@@ -64,6 +70,32 @@ TEST_F(GameWorld, DoublesTheDensityOnlyOnLargeTablets) {
     }
 }
 
+TEST_F(GameWorld, FillsEveryShareLinkHolderBeforeTheFirstScreenWithTheBestLinkKnown) {
+    constexpr std::string_view DOWNLOAD = "https://example.org/quorvane";
+    constexpr std::string_view SHORT = "https://s.example/q";
+
+    for (const bool isStored : {false, true}) {
+        SCOPED_TRACE(isStored);
+        world.reset();
+        restart();
+        ServiceSettings settings;
+        settings.pages.download = DOWNLOAD;
+        settings.shortener = {.host = "https://short.example/", .apiKey = "key"};
+        settings.install();
+        if (isStored) {
+            morvik::ObjectRecord("LOCAL_GOO_GL").setProperty(DOWNLOAD, SHORT);
+        }
+        const std::size_t requestsBefore = testHost.peer.requests.size();
+        startWorld();
+
+        const std::string_view expected = isStored ? SHORT : DOWNLOAD;
+        EXPECT_EQ(Constants::SHARE_LINK_FB_DOWNLOAD()->get("game").toText(), expected);
+        EXPECT_EQ(Constants::SHARE_OPENGRAPH_LINK_FB_DOWNLOAD()->get("game").toText(), expected);
+        EXPECT_EQ(Constants::SHARE_LINK_TWITTER_DOWNLOAD()->toString(), expected);
+        EXPECT_EQ(testHost.peer.requests.size() - requestsBefore, isStored ? 0 : 1);
+    }
+}
+
 TEST_F(GameWorld, TintsOnlyTheConfirmingResponse) {
     startWorld();
     const auto skinColor = [](const std::string& style) {
@@ -84,6 +116,62 @@ TEST_F(GameWorld, RefusesASecondSettingsBox) {
     EXPECT_THAT([] { platform::create<OptionResponseBox>(); },
                 testing::ThrowsMessage<platform::Error>(testing::StrEq("Duplicate Option Box.")));
     EXPECT_EQ(&OptionResponseBox::CurrentBox(), first);
+}
+
+TEST_F(GameWorld, SizesBoxesAndTheAboutScreenByTheStageWidth) {
+    struct Case {
+        int stageWidth;
+        double boxWidth;
+        double aboutContentTop; // the screen's margin of 10, and then the inset that widens with the stage
+    };
+    for (const Case& expected : {Case{400, 350, 85}, Case{300, 280, 35}, Case{280, 260, 25}}) {
+        SCOPED_TRACE(expected.stageWidth);
+        world.reset();
+        testHost.screenMetrics = {expected.stageWidth, 600, 160};
+        restart();
+        startWorld();
+        const double stageWidth = platform::currentStage().stageWidth();
+        ASSERT_EQ(stageWidth, expected.stageWidth);
+
+        EXPECT_EQ(morvik::DefaultTemplate::PROTOTYPE->get()->designer().getRect().width, expected.boxWidth);
+        const Templates templates({stageWidth, platform::currentStage().stageHeight()});
+        const auto about =
+            platform::currentStage().addChild(platform::create<AboutScreen>("About", "", templates.aboutScreen()));
+        frame();
+        // The buttons are always 280 wide together, even where that reaches beyond the template's own room.
+        const platform::Rectangle content = about->designer().getRect("CONTENT");
+        EXPECT_EQ(content.width, 280);
+        EXPECT_EQ(content.x, (stageWidth - 280) / 2);
+        EXPECT_EQ(content.y, expected.aboutContentTop);
+    }
+}
+
+TEST_F(GameWorld, CoversTheStageWithTheMenuCourtUnderItsTints) {
+    for (const platform::ScreenMetrics screen :
+         {platform::ScreenMetrics{320, 568, 160}, platform::ScreenMetrics{768, 1024, 132},
+          platform::ScreenMetrics{600, 400, 160}}) {
+        SCOPED_TRACE(screen.width);
+        world.reset();
+        testHost.screenMetrics = screen;
+        restart();
+        startWorld();
+        const platform::Stage& stage = platform::currentStage();
+        const auto& background = dynamic_cast<platform::Container&>(*MainTheme::CurrentTheme()->currentBackground());
+        ASSERT_EQ(background.numChildren(), 4);
+
+        // Under the sky's fade, the court, then the lilac tint and the white frost over the whole stage.
+        const auto& court = dynamic_cast<platform::Container&>(*background.childAt(1));
+        const platform::Rectangle bounds = court.bounds();
+        EXPECT_EQ(court.y(), 0);
+        EXPECT_NEAR(bounds.center().x, stage.stageWidth() / 2, 1e-9);
+        EXPECT_GE(court.height(), stage.stageHeight());
+        EXPECT_GE(court.width(), stage.stageWidth());
+        EXPECT_EQ(court.scaleX(), court.scaleY());
+        // The far cloud, second from the bottom, hangs at the top of the court, which already covers the stage.
+        EXPECT_EQ(court.childAt(1)->y(), 0);
+        EXPECT_EQ(background.childAt(2)->alpha(), 0.5);
+        EXPECT_EQ(background.childAt(3)->alpha(), 0.8);
+    }
 }
 
 TEST_F(GameWorld, OffersTheHomePageOnTheWebsAboutScreen) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Number.h"
 #include "platform/core/Value.h"
 
 #include <optional>
@@ -44,10 +45,11 @@ public:
     static Record getMobileLevelAchievedEvent(const Text& level = {});
     static Record getMobileActivateAppEvent();
     static Record getMobileAppPaymentEvent(int success = -1, const Text& contentId = {});
-    static Record getMobileAddToCartEvent(double price, const Text& contentType = {}, const Text& contentId = {},
-                                          const Text& currency = {});
-    static Record getMobileAddToWishListEvent(double price, const Text& contentType = {}, const Text& contentId = {},
-                                              const Text& currency = {});
+    /// A price left out is not a number, and so is left out of the record too.
+    static Record getMobileAddToCartEvent(double price = platform::NOT_A_NUMBER, const Text& contentType = {},
+                                          const Text& contentId = {}, const Text& currency = {});
+    static Record getMobileAddToWishListEvent(double price = platform::NOT_A_NUMBER, const Text& contentType = {},
+                                              const Text& contentId = {}, const Text& currency = {});
     static Record getMobileCompleteRegistrationEvent(const Text& registrationMethod = {});
     static Record getMobileTutorialCompletionEvent(int success = -1, const Text& contentId = {});
     static Record getMobileInitiatedCheckOutEvent(double totalPrice, const Text& contentType = {},

@@ -123,6 +123,9 @@ TEST_F(FacebookAnalyticsTest, BuildersPutEachArgumentUnderItsKey) {
 
     EXPECT_EQ(brief(Events::getMobileActivateAppEvent()), "fb_mobile_activate_app");
     EXPECT_EQ(brief(Events::getMobileSearchEvent()), "fb_mobile_search");
+    EXPECT_EQ(brief(Events::getMobileAddToCartEvent()), "fb_mobile_add_to_cart");
+    EXPECT_EQ(brief(Events::getMobileAddToWishListEvent(1.5, {}, {}, "EUR")),
+              "fb_mobile_add_to_wishlist _valueToSum=1.5 fb_currency=EUR");
     EXPECT_EQ(brief(Events::getMobileInitiatedCheckOutEvent(2.5, "type", "id", 3, 0, "EUR")),
               "fb_mobile_initiated_checkout _valueToSum=2.5 fb_content_id=id fb_content_type=type fb_currency=EUR "
               "fb_num_items=3 fb_payment_info_available=0");
