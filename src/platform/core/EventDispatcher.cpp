@@ -19,31 +19,43 @@ struct EventDispatcher::Listener {
     bool hears(std::string_view eventType) const { return type == eventType && isLive(); }
 };
 
+struct EventDispatcher::Audience {
+    std::vector<std::unique_ptr<Listener>> listeners;
+    std::uint32_t lastId = 0;
+    int dispatchDepth = 0;
+};
+
 EventDispatcher::EventDispatcher() = default;
 EventDispatcher::~EventDispatcher() = default;
 
 template <class Predicate>
 void EventDispatcher::removeIf(Predicate matches) {
+    if (!_audience) {
+        return;
+    }
     const ReleaseScope scope; // a handler may hold the last owner of this dispatcher
-    for (const auto& listener : _listeners) {
+    for (const auto& listener : _audience->listeners) {
         listener->isRemoved = listener->isRemoved || matches(*listener);
     }
-    if (_dispatchDepth == 0) {
-        std::erase_if(_listeners, [](const auto& listener) { return !listener->isLive(); });
+    if (_audience->dispatchDepth == 0) {
+        std::erase_if(_audience->listeners, [](const auto& listener) { return !listener->isLive(); });
     }
 }
 
 ListenerId EventDispatcher::add(std::string_view type, const Object* owner, MethodKey method, EventHandler handler) {
     sweep();
+    if (!_audience) {
+        _audience = std::make_unique<Audience>();
+    }
     if (method != MethodKey{}) {
-        for (const auto& listener : _listeners) {
+        for (const auto& listener : _audience->listeners) {
             if (listener->owner == owner && listener->method == method && listener->hears(type)) {
                 return listener->id;
             }
         }
     }
-    const ListenerId id{++_lastId};
-    _listeners.push_back(std::make_unique<Listener>(
+    const ListenerId id{++_audience->lastId};
+    _audience->listeners.push_back(std::make_unique<Listener>(
         Listener{std::string(type), owner, owner ? Lifeline(*owner) : Lifeline(), method, std::move(handler), id}));
     onListenerAdded(type);
     return id;
@@ -72,8 +84,8 @@ void EventDispatcher::removeEventListenersOf(const Object& owner) {
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {
-    return std::any_of(_listeners.begin(), _listeners.end(),
-                       [type](const auto& listener) { return listener->hears(type); });
+    return _audience &&
+           std::ranges::any_of(_audience->listeners, [type](const auto& listener) { return listener->hears(type); });
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {
@@ -100,11 +112,15 @@ void EventDispatcher::dispatchEventWith(std::string_view type, bool bubbles, Val
 }
 
 bool EventDispatcher::notify(Event& event) {
+    if (!_audience) {
+        return false;
+    }
     bool wasHeard = false;
     {
-        const ScopedValue depth(_dispatchDepth, _dispatchDepth + 1);
-        for (std::size_t i = 0, count = _listeners.size(); i < count; ++i) {
-            if (const Listener& listener = *_listeners[i]; listener.hears(event.type())) {
+        Audience& audience = *_audience; // stays while this dispatcher lives, whatever the handlers do
+        const ScopedValue depth(audience.dispatchDepth, audience.dispatchDepth + 1);
+        for (std::size_t i = 0, count = audience.listeners.size(); i < count; ++i) {
+            if (const Listener& listener = *audience.listeners[i]; listener.hears(event.type())) {
                 wasHeard = true;
                 listener.handler(event);
             }

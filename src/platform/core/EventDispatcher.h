@@ -108,6 +108,7 @@ protected:
 
 private:
     struct Listener;
+    struct Audience;
     using MethodKey = std::array<std::uintptr_t, 2>;
 
     ListenerId add(std::string_view type, const Object* owner, MethodKey method, EventHandler handler);
@@ -119,9 +120,8 @@ private:
     /// Returns whether anybody heard.
     bool notify(Event& event);
 
-    std::vector<std::unique_ptr<Listener>> _listeners;
-    std::uint32_t _lastId = 0;
-    int _dispatchDepth = 0;
+    /// None until the first listener comes. Most display objects never have one, and so they stay small.
+    std::unique_ptr<Audience> _audience;
 };
 
 } // namespace platform
