@@ -47,6 +47,21 @@ void DisplayObject::updateAxes() {
     _axisY = angleY == angleX ? Point{-_axisX.y, _axisX.x} : Point{-std::sin(angleY), std::cos(angleY)};
 }
 
+const std::string& DisplayObject::name() const {
+    static const std::string NO_NAME;
+    return _name ? *_name : NO_NAME;
+}
+
+void DisplayObject::setName(std::string name) {
+    if (name.empty()) {
+        _name.reset();
+    } else if (_name) {
+        *_name = std::move(name);
+    } else {
+        _name = std::make_unique<std::string>(std::move(name));
+    }
+}
+
 void DisplayObject::setAlpha(double alpha) {
     _alpha = std::clamp(givenOr(alpha, 0), 0.0, 1.0);
 }

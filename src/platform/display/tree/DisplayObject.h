@@ -31,7 +31,7 @@ public:
     double alpha() const { return _alpha; }
     bool isVisible() const { return _isVisible; }
     bool isTouchable() const { return _isTouchable; }
-    const std::string& name() const { return _name; }
+    const std::string& name() const;
 
     virtual void setX(double x) { _x = x; }
     virtual void setY(double y) { _y = y; }
@@ -48,7 +48,7 @@ public:
     virtual void setVisible(bool isVisible) { _isVisible = isVisible; }
     /// An untouchable object lets touches through, and so do its descendants.
     void setTouchable(bool isTouchable) { _isTouchable = isTouchable; }
-    void setName(std::string name) { _name = std::move(name); }
+    void setName(std::string name);
 
     void setPosition(double x, double y);
     void setScale(double scale);
@@ -125,7 +125,7 @@ private:
     double _skewY = 0;
     Container* _parent = nullptr;
     Stage* _stage = nullptr;
-    std::string _name;
+    std::unique_ptr<std::string> _name; // none while it is "", as with most objects, which keeps them small
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
