@@ -156,7 +156,19 @@ void Container::render(Painter& painter, const Matrix& matrix, double alpha) {
         }
         painter.setClip(clip);
     }
-    for (const DisplayObjectPtr& child : _children) {
+    // Children lie apart in memory, and each is drawn quickly; so the memory of one some places on is asked for
+    // early, and arrives while those before it are drawn. Most children are images, of about five cache lines.
+    constexpr std::size_t AHEAD = 8;
+    constexpr std::size_t LINE = 64;
+    constexpr std::size_t LINES = 5;
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        if (i + AHEAD < _children.size()) {
+            const auto* later = reinterpret_cast<const char*>(_children[i + AHEAD].get());
+            for (std::size_t line = 0; line < LINES; ++line) {
+                __builtin_prefetch(later + line * LINE);
+            }
+        }
+        const DisplayObjectPtr& child = _children[i];
         if (child->_isVisible && child->_alpha > 0) {
             child->render(painter, child->transform().then(matrix), alpha * child->_alpha);
         }
