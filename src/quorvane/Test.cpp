@@ -5,6 +5,7 @@
 #include "morvik/data/settings/SettingManager.h"
 #include "morvik/display/GUIUtil.h"
 #include "morvik/game/func/FuncLoader.h"
+#include "platform/core/Callback.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/texture/AssetManager.h"
 #include "platform/stage/Movie.h"
@@ -44,7 +45,7 @@ double tabletDensityMultiplier(const platform::NativeStage& stage) {
 }
 
 std::shared_ptr<platform::TextureAtlas> loadAtlas(std::string_view image, std::string_view description,
-                                                  std::function<void()> onUploaded) {
+                                                  platform::Callback<void()> onUploaded) {
     return morvik::GUIUtil::createAutoRestoreTextureAtlas(
         embeddedAsset(image), platform::asText(embeddedAsset(description)),
         [onUploaded = std::move(onUploaded)](const platform::TexturePtr& /*sheet*/) { onUploaded(); });

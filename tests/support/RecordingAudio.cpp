@@ -32,7 +32,7 @@ std::string RecordingAudio::Played::name() const {
     return {};
 }
 
-std::unique_ptr<Voice> RecordingAudio::play(ByteView file, const Playback& playback, std::function<void()> onComplete) {
+std::unique_ptr<Voice> RecordingAudio::play(ByteView file, const Playback& playback, Callback<void()> onComplete) {
     if (!hasDevice) {
         return nullptr;
     }

@@ -20,7 +20,7 @@ public:
         Playback playback;
         bool isPlaying = true;
         double endTime = 0;
-        std::function<void()> onComplete;
+        Callback<void()> onComplete;
 
         /// The embedded file's plain name, such as "whistle"; empty for any other file.
         std::string name() const;
@@ -28,7 +28,7 @@ public:
 
     explicit RecordingAudio(const Clock& clock) : _clock(clock) {}
 
-    std::unique_ptr<Voice> play(ByteView file, const Playback& playback, std::function<void()> onComplete) override;
+    std::unique_ptr<Voice> play(ByteView file, const Playback& playback, Callback<void()> onComplete) override;
     void setVolume(double newVolume) override { volume = newVolume; }
 
     /// All that was started, in order. It keeps growing, unless `forgetFinished` is called.

@@ -7,13 +7,13 @@ namespace platform {
 
 struct ScriptedWeb::Exchange {
     WebRequest request;
-    std::function<void(WebReply)> onReply; // none once answered or abandoned
+    Callback<void(WebReply)> onReply; // none once answered or abandoned
 
     bool hangsAt(std::string_view urlPart) const { return onReply && request.url.find(urlPart) != std::string::npos; }
     void reply(WebReply reply) { std::exchange(onReply, nullptr)(std::move(reply)); }
 };
 
-std::unique_ptr<WebTransfer> ScriptedWeb::send(const WebRequest& request, std::function<void(WebReply)> onReply) {
+std::unique_ptr<WebTransfer> ScriptedWeb::send(const WebRequest& request, Callback<void(WebReply)> onReply) {
     struct Transfer : WebTransfer {
         std::shared_ptr<Exchange> exchange;
 

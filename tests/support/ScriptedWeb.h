@@ -17,7 +17,7 @@ public:
     static WebReply ok(std::string body) { return {.status = 200, .body = std::move(body)}; }
     static WebReply unreachable() { return {.failure = "The server cannot be reached."}; }
 
-    std::unique_ptr<WebTransfer> send(const WebRequest& request, std::function<void(WebReply)> onReply) override;
+    std::unique_ptr<WebTransfer> send(const WebRequest& request, Callback<void(WebReply)> onReply) override;
 
     /// A rule for the addresses that contain `urlPart`. The newest matching rule holds.
     void on(std::string urlPart, WebReply reply);

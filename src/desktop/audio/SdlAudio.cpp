@@ -1,6 +1,7 @@
 #include "desktop/audio/SdlAudio.h"
 
 #include "desktop/Handle.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Log.h"
 #include "platform/core/TimeUnits.h"
 #include "platform/sound/Sound.h"
@@ -39,7 +40,7 @@ public:
 
     virtual bool hasEnded() const = 0;
 
-    std::function<void()> onComplete;
+    platform::Callback<void()> onComplete;
 
 protected:
     SdlAudio& _audio;
@@ -118,7 +119,7 @@ SdlAudio::~SdlAudio() {
 }
 
 std::unique_ptr<platform::Voice> SdlAudio::play(platform::ByteView file, const platform::Playback& playback,
-                                                std::function<void()> onComplete) {
+                                                platform::Callback<void()> onComplete) {
     std::unique_ptr<ActiveVoice> voice = _isOpen && _voices.size() < MAX_VOICES ? start(file, playback) : nullptr;
     if (voice) {
         voice->onComplete = std::move(onComplete);

@@ -2,6 +2,7 @@
 
 #include "desktop/SdlSubsystem.h"
 #include "desktop/audio/Mixdown.h"
+#include "platform/core/Callback.h"
 #include "platform/host/Audio.h"
 
 #include <map>
@@ -22,7 +23,7 @@ public:
     ~SdlAudio() override;
 
     std::unique_ptr<platform::Voice> play(platform::ByteView file, const platform::Playback& playback,
-                                          std::function<void()> onComplete) override;
+                                          platform::Callback<void()> onComplete) override;
     void setVolume(double volume) override { _mixdown.setVolume(volume); }
 
     /// While the game is away, its sounds and its music wait where they are, and the music is not decoded.

@@ -1,5 +1,7 @@
 #include "desktop/input/SdlPad.h"
 
+#include "platform/core/Callback.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -73,12 +75,12 @@ void SdlPad::describeOwnLayout() {
 
 // Axes and buttons are numbered in one row.
 
-void SdlPad::addAxis(std::function<double()> read) {
+void SdlPad::addAxis(platform::Callback<double()> read) {
     _info.controls.push_back({"AXIS_" + std::to_string(_readers.size()), -1, 1});
     _readers.push_back(std::move(read));
 }
 
-void SdlPad::addButton(std::function<double()> read) {
+void SdlPad::addButton(platform::Callback<double()> read) {
     _info.controls.push_back({"BUTTON_" + std::to_string(_readers.size()), 0, 1});
     _readers.push_back(std::move(read));
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "desktop/Handle.h"
+#include "platform/core/Callback.h"
 #include "platform/host/Controllers.h"
 
 #include <SDL.h>
 
-#include <functional>
 #include <vector>
 
 namespace desktop {
@@ -27,14 +27,14 @@ public:
 private:
     void describeStandardLayout();
     void describeOwnLayout();
-    void addAxis(std::function<double()> read);
-    void addButton(std::function<double()> read);
+    void addAxis(platform::Callback<double()> read);
+    void addButton(platform::Callback<double()> read);
 
     SDL_JoystickID _instanceId;
     Handle<SDL_Joystick, SDL_JoystickClose> _joystick;
     Handle<SDL_GameController, SDL_GameControllerClose> _controller;
     platform::ControllerInfo _info;
-    std::vector<std::function<double()>> _readers; // one for each control
+    std::vector<platform::Callback<double()>> _readers; // one for each control
     std::vector<double> _values;
 };
 

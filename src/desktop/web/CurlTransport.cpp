@@ -1,6 +1,7 @@
 #include "desktop/web/CurlTransport.h"
 
 #include "desktop/Handle.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Text.h"
 
 #include <curl/curl.h>
@@ -28,7 +29,7 @@ struct CurlTransport::Session {
 class CurlTransport::Transfer : public platform::WebTransfer {
 public:
     Transfer(CurlTransport& transport, const platform::WebRequest& request,
-             std::function<void(platform::WebReply)> onReply)
+             platform::Callback<void(platform::WebReply)> onReply)
         : _transport(transport), _easy(curl_easy_init()), _onReply(std::move(onReply)) {
         setPolicy();
         setRequest(request);
@@ -123,7 +124,7 @@ private:
     CurlTransport& _transport;
     Handle<curl_slist, curl_slist_free_all> _headers;
     Handle<CURL, curl_easy_cleanup> _easy;
-    std::function<void(platform::WebReply)> _onReply;
+    platform::Callback<void(platform::WebReply)> _onReply;
     std::string _body;
     std::optional<CURLcode> _result;
 };
@@ -132,7 +133,7 @@ CurlTransport::CurlTransport(WebLimits limits) : _limits(limits) {}
 CurlTransport::~CurlTransport() = default;
 
 std::unique_ptr<platform::WebTransfer> CurlTransport::send(const platform::WebRequest& request,
-                                                           std::function<void(platform::WebReply)> onReply) {
+                                                           platform::Callback<void(platform::WebReply)> onReply) {
     if (!_session) {
         _session = std::make_unique<Session>();
     }

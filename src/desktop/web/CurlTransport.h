@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/host/WebTransport.h"
 
 #include <chrono>
@@ -20,7 +21,7 @@ public:
     ~CurlTransport() override;
 
     std::unique_ptr<platform::WebTransfer> send(const platform::WebRequest& request,
-                                                std::function<void(platform::WebReply)> onReply) override;
+                                                platform::Callback<void(platform::WebReply)> onReply) override;
 
     /// Moves the transfers on, and delivers the replies that are whole.
     void poll();

@@ -4,6 +4,7 @@
 #include "morvik/display/GfxUtils.h"
 #include "morvik/display/components/images/ScaledImage.h"
 #include "morvik/display/theme/ThemeSettings.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Text.h"
 
 #include <algorithm>
@@ -180,14 +181,14 @@ platform::TexturePtr GUIUtil::createAutoRestoreTexture(platform::Bitmap bitmap, 
 }
 
 platform::TexturePtr GUIUtil::createAutoRestoreTexture(platform::ByteView file, double scale,
-                                                       std::function<void(platform::TexturePtr)> onUploaded) {
+                                                       platform::Callback<void(platform::TexturePtr)> onUploaded) {
     requireTextureSource(file);
     return platform::Texture::fromFile(file, scale, std::move(onUploaded));
 }
 
 std::shared_ptr<platform::TextureAtlas>
 GUIUtil::createAutoRestoreTextureAtlas(platform::ByteView file, std::string_view descriptionXml,
-                                       std::function<void(platform::TexturePtr)> onUploaded) {
+                                       platform::Callback<void(platform::TexturePtr)> onUploaded) {
     return std::make_shared<platform::TextureAtlas>(createAutoRestoreTexture(file, 1, std::move(onUploaded)),
                                                     descriptionXml);
 }

@@ -2,6 +2,7 @@
 
 #include "morvik/data/responses/TriggeredFunc.h"
 #include "platform/core/Bitmap.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Global.h"
 #include "platform/display/texture/TextureAtlas.h"
 #include "platform/display/tree/Image.h"
@@ -11,7 +12,6 @@
 #include "platform/kit/popup/Alert.h"
 #include "platform/kit/text/TextRenderer.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,11 +108,12 @@ public:
 
     static platform::TexturePtr createAutoRestoreTexture(platform::Bitmap bitmap, double scale = 1);
     /// The bytes of the picture file must outlive the texture. `onUploaded` runs after this call has returned.
-    static platform::TexturePtr createAutoRestoreTexture(platform::ByteView file, double scale = 1,
-                                                         std::function<void(platform::TexturePtr)> onUploaded = {});
+    static platform::TexturePtr
+    createAutoRestoreTexture(platform::ByteView file, double scale = 1,
+                             platform::Callback<void(platform::TexturePtr)> onUploaded = {});
     static std::shared_ptr<platform::TextureAtlas>
     createAutoRestoreTextureAtlas(platform::ByteView file, std::string_view descriptionXml,
-                                  std::function<void(platform::TexturePtr)> onUploaded = {});
+                                  platform::Callback<void(platform::TexturePtr)> onUploaded = {});
 
     // Picker lists.
 

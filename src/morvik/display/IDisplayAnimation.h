@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Object.h"
-
-#include <functional>
 
 namespace platform {
 class DisplayObject;
@@ -13,9 +12,9 @@ namespace morvik {
 /// Something that animates as it appears and as it leaves.
 class IDisplayAnimation : public virtual platform::Object {
 public:
-    using ShowAnimationFunc = std::function<void(platform::DisplayObject& target)>;
+    using ShowAnimationFunc = platform::Callback<void(platform::DisplayObject& target)>;
     /// Returns the length of the animation in seconds.
-    using HideAnimationFunc = std::function<double(platform::DisplayObject& target)>;
+    using HideAnimationFunc = platform::Callback<double(platform::DisplayObject& target)>;
 
     virtual const ShowAnimationFunc& showAnimationFunc() const = 0;
     virtual void setShowAnimationFunc(ShowAnimationFunc function) = 0;

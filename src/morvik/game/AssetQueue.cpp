@@ -8,7 +8,7 @@
 
 namespace morvik {
 
-void AssetQueue::loadQueue(std::function<void(double)> onProgress) {
+void AssetQueue::loadQueue(platform::Callback<void(double)> onProgress) {
     _onProgress = std::move(onProgress);
     platform::runtime().post(platform::guarded(this, &AssetQueue::loadNext));
 }

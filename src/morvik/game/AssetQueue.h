@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Object.h"
 #include "platform/display/texture/AssetManager.h"
 
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 namespace morvik {
@@ -13,12 +13,12 @@ namespace morvik {
 class AssetQueue : public platform::AssetManager, public virtual platform::Object {
 public:
     /// Puts one asset into the manager.
-    using Loader = std::function<void(platform::AssetManager& assets)>;
+    using Loader = platform::Callback<void(platform::AssetManager& assets)>;
 
     explicit AssetQueue(std::vector<Loader> loaders) : _loaders(std::move(loaders)) {}
 
     /// Reports the share that is loaded after each asset, and never inside this call. The last report is exactly 1.
-    void loadQueue(std::function<void(double ratio)> onProgress);
+    void loadQueue(platform::Callback<void(double ratio)> onProgress);
     /// Stops loading and lets go of the assets.
     void dispose();
 
@@ -27,7 +27,7 @@ private:
 
     std::vector<Loader> _loaders;
     std::size_t _next = 0;
-    std::function<void(double)> _onProgress;
+    platform::Callback<void(double)> _onProgress;
 };
 
 } // namespace morvik

@@ -5,6 +5,7 @@
 #include "morvik/display/screens/game/IGameScreen.h"
 #include "morvik/game/ScreenLink.h"
 #include "morvik/game/func/FuncLoaderManager.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayEngine.h"
 
@@ -59,7 +60,7 @@ void Script::onLoadQueueProgress(double ratio) {
     }
 }
 
-void Script::loadFunction(std::string debugMsg, std::function<void()> func) {
+void Script::loadFunction(std::string debugMsg, platform::Callback<void()> func) {
     if (_scriptLoader) {
         _scriptLoader->addFuncLoader(platform::create<FuncLoader>(std::move(debugMsg), std::move(func)));
     } else {

@@ -6,8 +6,8 @@
 #include "morvik/game/cycle/NodeCycle.h"
 #include "morvik/game/cycle/batch/BatchDestroy.h"
 #include "morvik/game/timers/ITimer.h"
+#include "platform/core/Callback.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -97,7 +97,7 @@ protected:
     virtual void onCoundDownCompleted();
 
     /// Makes the call a loading step when there is a loader, and makes it at once otherwise.
-    void loadFunction(std::string debugMsg, std::function<void()> func);
+    void loadFunction(std::string debugMsg, platform::Callback<void()> func);
 
     virtual void enterFrameHandler();
     /// One logic frame. A game runs its own rules first, and then this.

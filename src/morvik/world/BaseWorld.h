@@ -3,10 +3,10 @@
 #include "morvik/constants/KeyCode.h"
 #include "morvik/display/GUIDesigner.h"
 #include "morvik/world/IWorldListener.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Global.h"
 #include "platform/core/Ref.h"
 
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -28,7 +28,7 @@ class IBaseScreen;
 /// the screens and wires them together.
 class BaseWorld : public virtual platform::Object {
 public:
-    using NavigatorFactory = std::function<std::shared_ptr<platform::ScreenNavigator>()>;
+    using NavigatorFactory = platform::Callback<std::shared_ptr<platform::ScreenNavigator>()>;
 
     static constexpr std::string_view TRACK_EVENT_UNCAUGHT_ERROR = "Uncaught Error";
 

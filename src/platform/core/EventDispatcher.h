@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,7 +15,7 @@
 
 namespace platform {
 
-using EventHandler = std::function<void(Event&)>;
+using EventHandler = Callback<void(Event&)>;
 
 /// Names one listener of one dispatcher, for removing it. The default names none.
 enum class ListenerId : std::uint32_t {};

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Number.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 namespace platform {
 
-using LogSink = std::function<void(std::string_view line)>;
+using LogSink = Callback<void(std::string_view line)>;
 
 /// Sends log lines to `sink` (none drops them) and returns the sink that had them before.
 LogSink setLogSink(LogSink sink);

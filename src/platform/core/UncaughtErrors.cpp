@@ -1,5 +1,6 @@
 #include "platform/core/UncaughtErrors.h"
 
+#include "platform/core/Callback.h"
 #include "platform/core/Log.h"
 
 #include <utility>
@@ -8,7 +9,7 @@ namespace platform {
 
 namespace {
 
-std::function<void(const std::string&)> uncaughtErrorSink;
+Callback<void(const std::string&)> uncaughtErrorSink;
 bool isReporting = false;
 
 void logUncaughtError(std::string_view message) {
@@ -17,7 +18,7 @@ void logUncaughtError(std::string_view message) {
 
 } // namespace
 
-void setUncaughtErrorSink(std::function<void(const std::string& message)> sink) {
+void setUncaughtErrorSink(Callback<void(const std::string& message)> sink) {
     uncaughtErrorSink = std::move(sink);
 }
 

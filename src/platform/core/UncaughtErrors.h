@@ -1,15 +1,15 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Object.h"
 
 #include <exception>
-#include <functional>
 #include <string>
 
 namespace platform {
 
 /// Names who hears of uncaught errors. With nobody, they are logged.
-void setUncaughtErrorSink(std::function<void(const std::string& message)> sink);
+void setUncaughtErrorSink(Callback<void(const std::string& message)> sink);
 
 void reportUncaughtError(const std::string& message);
 

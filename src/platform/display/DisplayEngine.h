@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/core/Bitmap.h"
+#include "platform/core/Callback.h"
 #include "platform/display/animation/AnimationClock.h"
 #include "platform/display/input/InputEvents.h"
 #include "platform/display/tree/Stage.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,7 +24,7 @@ public:
     /// The last step of a frame before drawing: time for controls to lay themselves out.
     static constexpr std::string_view VALIDATE = "validate";
 
-    using RootFactory = std::function<DisplayObjectPtr()>;
+    using RootFactory = Callback<DisplayObjectPtr()>;
 
     /// With multitouch off, only the first finger down counts.
     static void setMultitouchEnabled(bool isEnabled);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Bytes.h"
+#include "platform/core/Callback.h"
 
-#include <functional>
 #include <memory>
 
 namespace platform {
@@ -38,7 +38,7 @@ public:
 
     /// None when nothing can be played. `onComplete` runs once, between frames, after the last pass; it may
     /// destroy the voice.
-    virtual std::unique_ptr<Voice> play(ByteView file, const Playback& playback, std::function<void()> onComplete) = 0;
+    virtual std::unique_ptr<Voice> play(ByteView file, const Playback& playback, Callback<void()> onComplete) = 0;
 
     /// Scales every voice, those to come too.
     virtual void setVolume(double volume) = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Value.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +20,7 @@ public:
 
 class Extensions {
 public:
-    using StatusHandler = std::function<void(const std::string& code, const std::string& level)>;
+    using StatusHandler = Callback<void(const std::string& code, const std::string& level)>;
 
     virtual ~Extensions() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include "platform/core/Callback.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ public:
     virtual ~WebTransport() = default;
 
     /// `onReply` runs once, between frames and never inside this call; it may destroy the transfer.
-    virtual std::unique_ptr<WebTransfer> send(const WebRequest& request, std::function<void(WebReply)> onReply) = 0;
+    virtual std::unique_ptr<WebTransfer> send(const WebRequest& request, Callback<void(WebReply)> onReply) = 0;
 };
 
 } // namespace platform

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Object.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,7 +14,7 @@ class RootClip;
 /// Lets the start-up phases construct a class that they know only by name.
 class ClassRegistry {
 public:
-    using Factory = std::function<std::shared_ptr<Object>(RootClip& rootClip)>;
+    using Factory = Callback<std::shared_ptr<Object>(RootClip& rootClip)>;
 
     /// Replaces what was registered under the name.
     static void add(std::string name, Factory factory);

@@ -1,5 +1,6 @@
 #include "platform/stage/Runtime.h"
 
+#include "platform/core/Callback.h"
 #include "platform/core/Global.h"
 #include "platform/core/Log.h"
 #include "platform/core/TimeUnits.h"
@@ -55,7 +56,7 @@ Runtime::~Runtime() {
     currentRuntime = nullptr;
 }
 
-void Runtime::post(std::function<void()> function, double delay) {
+void Runtime::post(Callback<void()> function, double delay) {
     const double dueTime = _host.clock().milliseconds() + (delay > 0 ? delay * MILLISECONDS_PER_SECOND : 0);
     _posted.insert(firstDueAfter(dueTime), {dueTime, std::move(function)});
 }
@@ -68,7 +69,7 @@ std::vector<Runtime::PostedCall>::iterator Runtime::firstDueAfter(double time) {
 void Runtime::runPosted() {
     // What these calls post lands behind them, and waits for the next turn.
     for (auto due = firstDueAfter(_host.clock().milliseconds()) - _posted.begin(); due > 0; --due) {
-        const std::function<void()> function = std::move(_posted.front().function);
+        const Callback<void()> function = std::move(_posted.front().function);
         _posted.erase(_posted.begin());
         runHandler(function);
     }

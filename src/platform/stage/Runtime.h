@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/input/InputEvents.h"
 #include "platform/display/render/Painter.h"
 #include "platform/host/Host.h"
 #include "platform/stage/NativeStage.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +35,7 @@ public:
 
     /// Calls `function` in a later turn of the loop, once `delay` seconds of real time have passed.
     /// Wrap a function that uses an object in `guarded`.
-    void post(std::function<void()> function, double delay = 0);
+    void post(Callback<void()> function, double delay = 0);
 
     // For the host's loop. None of these throws. Positions are in screen pixels.
 
@@ -62,7 +62,7 @@ public:
 private:
     struct PostedCall {
         double dueTime; // milliseconds
-        std::function<void()> function;
+        Callback<void()> function;
     };
 
     std::vector<PostedCall>::iterator firstDueAfter(double time);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Value.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,8 +14,8 @@ struct StoredObject {
     Value::Map members;
 };
 
-using ObjectWriter = std::function<StoredObject(const std::shared_ptr<Object>&)>;
-using ObjectReader = std::function<Value(StoredObject)>;
+using ObjectWriter = Callback<StoredObject(const std::shared_ptr<Object>&)>;
+using ObjectReader = Callback<Value(StoredObject)>;
 
 /// Writes a value so that it comes back exactly as it is, kind included. An object without a writer is an
 /// error, and so is a value nested absurdly deep (such as an object that holds itself).

@@ -1,5 +1,6 @@
 #include "platform/tween/Tween.h"
 
+#include "platform/core/Callback.h"
 #include "platform/tween/TweenLibrary.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ TweenPtr Tween::fromTo(Object& target, double duration, const TweenValues& from,
     return launch(std::move(tween));
 }
 
-TweenPtr Tween::delayedCall(Object& owner, double delay, std::function<void()> function) {
+TweenPtr Tween::delayedCall(Object& owner, double delay, Callback<void()> function) {
     TweenPtr call = make(owner, 0, {}, {.delay = delay, .onComplete = std::move(function)});
     call->root().add(call);
     return call;
@@ -97,7 +98,7 @@ void Tween::render() {
     }
 }
 
-void Tween::notify(const std::function<void()>& callback) const {
+void Tween::notify(const Callback<void()>& callback) const {
     if (callback && isAlive()) {
         callback();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Ease.h"
 #include "platform/core/PropertyTrack.h"
 #include "platform/core/Ref.h"
@@ -28,9 +29,9 @@ struct TweenOptions {
     bool yoyo = false;
     /// The duration and the delay count frames in place of seconds.
     bool usesFrames = false;
-    std::function<void()> onStart;
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
+    Callback<void()> onStart;
+    Callback<void()> onUpdate;
+    Callback<void()> onComplete;
 };
 
 /// A tween that plays by itself on a root timeline (see `TweenLibrary`); keep the handle only to kill it or to
@@ -49,7 +50,7 @@ public:
                            TweenOptions options = {});
 
     /// Calls `function` after `delay`, never inside this call, and not at all once `owner` is gone.
-    static TweenPtr delayedCall(Object& owner, double delay, std::function<void()> function);
+    static TweenPtr delayedCall(Object& owner, double delay, Callback<void()> function);
 
     /// Kills the tweens of `target`, waiting ones too, and the delayed calls that it owns.
     static void killTweensOf(const Object& target);
@@ -78,7 +79,7 @@ private:
     TweenRoot& root() const;
     /// Shows the tween at its root's time, which has reached the start time.
     void render();
-    void notify(const std::function<void()>& callback) const;
+    void notify(const Callback<void()>& callback) const;
     void yieldTo(const Tween& other);
     double progressAt(double elapsed) const;
     double finalProgress() const;

@@ -1,5 +1,6 @@
 #include "platform/web/WebLoader.h"
 
+#include "platform/core/Callback.h"
 #include "platform/core/KeepAlive.h"
 #include "platform/core/UncaughtErrors.h"
 #include "platform/stage/Runtime.h"
@@ -13,7 +14,7 @@ namespace {
 /// A request that is never sent, and fails like any other.
 class RefusedTransfer : public WebTransfer, public virtual Object {
 public:
-    RefusedTransfer(std::string reason, std::function<void(WebReply)> onReply) {
+    RefusedTransfer(std::string reason, Callback<void(WebReply)> onReply) {
         runtime().post(guarded(
             this, [reason = std::move(reason), onReply = std::move(onReply)] { onReply({.failure = reason}); }));
     }

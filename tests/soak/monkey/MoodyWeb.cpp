@@ -7,7 +7,7 @@
 namespace quorvane {
 
 std::unique_ptr<platform::WebTransfer> MoodyWeb::send(const platform::WebRequest& request,
-                                                      std::function<void(platform::WebReply)> onReply) {
+                                                      platform::Callback<void(platform::WebReply)> onReply) {
     constexpr double TIME_LIMIT = 30; // the desktop's, in seconds
 
     struct Transfer : platform::WebTransfer {

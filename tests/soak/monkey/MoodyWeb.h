@@ -14,7 +14,7 @@ public:
     MoodyWeb(Dice& dice, bool spoilsReplies) : _dice(dice), _spoilsReplies(spoilsReplies) {}
 
     std::unique_ptr<platform::WebTransfer> send(const platform::WebRequest& request,
-                                                std::function<void(platform::WebReply)> onReply) override;
+                                                platform::Callback<void(platform::WebReply)> onReply) override;
 
     bool hasSpoilt() const { return _hasSpoilt; }
 

@@ -2,9 +2,9 @@
 
 #include "morvik/data/local/ILocalData.h"
 #include "platform/core/Bytes.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Value.h"
 
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -18,7 +18,7 @@ namespace morvik {
 /// Within a run, a key loads as the very object that was last saved or loaded under it.
 class LocalDataManager {
 public:
-    using DataFactory = std::function<platform::Value()>;
+    using DataFactory = platform::Callback<platform::Value()>;
 
     /// Made on first use.
     static LocalDataManager& CURRENT_MANAGER();

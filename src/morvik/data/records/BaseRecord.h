@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Value.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,7 +43,7 @@ public:
     virtual void clear();
 
     /// When set, makes a new default each time one is needed.
-    std::function<platform::Value()> defaultValueFactory;
+    platform::Callback<platform::Value()> defaultValueFactory;
 
 protected:
     /// Whether the record has a default.

@@ -1,11 +1,12 @@
 #include "morvik/data/records/SettingRecord.h"
 
+#include "platform/core/Callback.h"
 #include "platform/core/Error.h"
 
 namespace morvik {
 
 SettingRecord::SettingRecord(std::string_view name, std::string_view type, platform::Value defaultValue,
-                             std::function<void()> applySettingFunc)
+                             platform::Callback<void()> applySettingFunc)
     : BaseRecord(name, type, std::move(defaultValue)), _applySettingFunc(std::move(applySettingFunc)) {}
 
 void SettingRecord::setValue(platform::Value value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "morvik/data/records/BaseRecord.h"
+#include "platform/core/Callback.h"
 
 namespace morvik {
 
@@ -8,7 +9,7 @@ namespace morvik {
 class SettingRecord : public BaseRecord {
 public:
     SettingRecord(std::string_view name, std::string_view type, platform::Value defaultValue,
-                  std::function<void()> applySettingFunc);
+                  platform::Callback<void()> applySettingFunc);
 
     void setValue(platform::Value value) override;
 
@@ -16,7 +17,7 @@ public:
     void applySetting() const;
 
 private:
-    std::function<void()> _applySettingFunc;
+    platform::Callback<void()> _applySettingFunc;
 };
 
 } // namespace morvik

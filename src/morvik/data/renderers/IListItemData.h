@@ -1,9 +1,9 @@
 #pragma once
 
 #include "morvik/data/responses/IResponseData.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Value.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +14,7 @@ namespace morvik {
 class IListItemData : public virtual IResponseData {
 public:
     /// May return none.
-    using AccessoryFactory = std::function<platform::DisplayObjectPtr(IListItemData& item)>;
+    using AccessoryFactory = platform::Callback<platform::DisplayObjectPtr(IListItemData& item)>;
 
     virtual const AccessoryFactory& accessoryFactory() const = 0;
     virtual void setAccessoryFactory(AccessoryFactory factory) = 0;

@@ -2,9 +2,9 @@
 
 #include "morvik/data/renderers/IListItemData.h"
 #include "morvik/data/responses/ResponseData.h"
+#include "platform/core/Callback.h"
 
 #include <any>
-#include <functional>
 #include <string>
 
 namespace morvik {
@@ -12,7 +12,7 @@ namespace morvik {
 /// The plain row: a label, a picture, and whatever its maker wants to keep with it.
 class SimpleListItemData : public ResponseData, public virtual IListItemData {
 public:
-    using ValueFunction = std::function<platform::Value(const IListItemData& item)>;
+    using ValueFunction = platform::Callback<platform::Value(const IListItemData& item)>;
 
     /// Without a factory, `defaultAccessoryFactory` serves.
     SimpleListItemData(platform::TexturePtr texture, std::string_view label, AccessoryFactory accessoryFactory = {});

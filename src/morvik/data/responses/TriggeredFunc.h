@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/EventDispatcher.h"
 
 #include <concepts>
@@ -20,7 +21,7 @@ public:
              (std::invocable<Function&> || std::invocable<Function&, platform::Event&>))
         TriggeredFunc(Function function) {
         if constexpr (std::constructible_from<bool, Function&> && !std::convertible_to<Function&, bool>) {
-            if (!function) { // an empty std::function
+            if (!function) { // an empty callback
                 return;
             }
         }

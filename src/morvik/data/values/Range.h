@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Number.h"
-
-#include <functional>
 
 namespace morvik {
 
@@ -28,7 +27,7 @@ public:
     double ratio() const { return (value() - _minimum) / (_maximum - _minimum); }
     void setRatio(double ratio) { setValue(ratio * (_maximum - _minimum) + _minimum); }
 
-    std::function<void()> onChangeValueFunc;
+    platform::Callback<void()> onChangeValueFunc;
 
 private:
     double _minimum;

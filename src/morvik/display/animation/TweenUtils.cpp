@@ -1,5 +1,6 @@
 #include "morvik/display/animation/TweenUtils.h"
 
+#include "platform/core/Callback.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Log.h"
 #include "platform/kit/core/Stylable.h"
@@ -50,7 +51,7 @@ ClockTweens tweenPerTarget(const ClockTweens& batchOutputs) {
 }
 
 void attachProgress(platform::ClockTween& tween, platform::Object& target, const TweenProgress& progress) {
-    const auto attach = [&target](std::function<void()>& slot, const TweenProgress::Callback& callback) {
+    const auto attach = [&target](platform::Callback<void()>& slot, const TweenProgress::Callback& callback) {
         if (callback) {
             slot = platform::guarded(&target, [&target, callback] { callback(target); });
         }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "morvik/display/animation/TweenInfo.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Ref.h"
 #include "platform/display/animation/AnimationClock.h"
 #include "platform/display/animation/ClockTween.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -38,7 +38,7 @@ struct BatchOptions {
 
 /// What every tween of a batch is given. Each callback is called with the target of its tween.
 struct TweenProgress {
-    using Callback = std::function<void(platform::Object& target)>;
+    using Callback = platform::Callback<void(platform::Object& target)>;
 
     Callback onStart;
     Callback onRepeat;

@@ -3,6 +3,7 @@
 #include "morvik/display/responses/social/MentionBoxFactory.h"
 #include "morvik/display/theme/templates/DefaultTemplate.h"
 #include "platform/core/Bitmap.h"
+#include "platform/core/Callback.h"
 
 #include <functional>
 #include <map>
@@ -30,7 +31,7 @@ struct ShareSettings {
     OptionalDesigner shareDesigner;
     std::shared_ptr<TwitterOAuth> twitterOAuth;
     std::shared_ptr<FacebookOAuth> facebookOAuth;
-    std::function<void()> onShareSucceededFunc;
+    platform::Callback<void()> onShareSucceededFunc;
     MentionBoxFactory showMensionBoxFunc;
 };
 
@@ -45,7 +46,7 @@ struct RatingSettings {
     std::string portalURL;
     std::string ituneURL;
     std::string googleplayURL;
-    std::function<void()> onSubmitRatingFunc;
+    platform::Callback<void()> onSubmitRatingFunc;
 };
 
 /// The one place through which a game shares and asks for a rating. For every share it chooses between the
@@ -53,7 +54,7 @@ struct RatingSettings {
 class SocialManager : public virtual platform::Object {
 public:
     /// Usable as a button's handler.
-    using ShareHandler = std::function<void()>;
+    using ShareHandler = platform::Callback<void()>;
     using Photo = std::shared_ptr<const platform::Bitmap>;
 
     static constexpr std::string_view SHARING_MAIN_SCREEN = "Share Main Screen";

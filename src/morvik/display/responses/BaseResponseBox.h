@@ -3,9 +3,9 @@
 #include "morvik/display/screens/RefreshLists.h"
 #include "morvik/display/theme/templates/DefaultTemplate.h"
 #include "morvik/display/theme/templates/ITemplateListener.h"
+#include "platform/core/Callback.h"
 #include "platform/kit/popup/PopUpManager.h"
 
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -58,7 +58,7 @@ public:
     /// Turn it off for a box that is shown more than once.
     bool disposeOnRemoved = true;
     /// Runs when the response and the box's results are known, before the box leaves. It must not own the box.
-    std::function<void()> onCloseFunc;
+    platform::Callback<void()> onCloseFunc;
 
 protected:
     // The usual responses: the side's style, and the side's handler below.

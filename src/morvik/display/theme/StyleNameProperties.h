@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Value.h"
 
 #include <functional>
@@ -19,7 +20,7 @@ struct ObjectProperty {
 class StyleNameProperties {
 public:
     /// Gives a property to some target; false when the target cannot take it.
-    using Writer = std::function<bool(const ObjectProperty&)>;
+    using Writer = platform::Callback<bool(const ObjectProperty&)>;
 
     /// Of two values for one property, the later wins.
     void add(std::string_view styleName, std::string_view propertyName, platform::Value value);

@@ -1,5 +1,6 @@
 #include "morvik/game/animation/GameAnimationClock.h"
 
+#include "platform/core/Callback.h"
 #include "platform/display/animation/DelayedCall.h"
 
 #include <utility>
@@ -26,7 +27,7 @@ void GameAnimationClock::pushAnimation(std::shared_ptr<platform::IAnimatable> an
     _queue.push_back(std::move(animation));
 }
 
-void GameAnimationClock::pushFunction(std::function<void()> func, double delay) {
+void GameAnimationClock::pushFunction(platform::Callback<void()> func, double delay) {
     pushAnimation(platform::create<platform::DelayedCall>(std::move(func), delay));
 }
 

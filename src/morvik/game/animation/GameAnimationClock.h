@@ -1,10 +1,10 @@
 #pragma once
 
 #include "morvik/game/cycle/IActivate.h"
+#include "platform/core/Callback.h"
 #include "platform/display/animation/AnimationClock.h"
 
 #include <deque>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,7 +26,7 @@ public:
     bool hasPending() const { return !_queue.empty(); }
 
     void pushAnimation(std::shared_ptr<platform::IAnimatable> animation);
-    void pushFunction(std::function<void()> func, double delay = 0);
+    void pushFunction(platform::Callback<void()> func, double delay = 0);
     void setBreakPoint() { pushAnimation(END_OF_ANIMATIONS); }
 
     void add(std::shared_ptr<platform::IAnimatable> animation) override;

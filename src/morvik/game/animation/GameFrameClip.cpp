@@ -37,7 +37,7 @@ void GameFrameClip::setActivated(bool isActivated) {
     play();
 }
 
-void GameFrameClip::setOnCompleteFunc(std::function<void()> func) {
+void GameFrameClip::setOnCompleteFunc(platform::Callback<void()> func) {
     _onCompleteFunc = std::move(func);
     listenForCompletion(true);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "morvik/game/cycle/IActivate.h"
+#include "platform/core/Callback.h"
 #include "platform/display/animation/AnimationClock.h"
 #include "platform/display/animation/FrameClip.h"
 
-#include <functional>
 #include <vector>
 
 namespace morvik {
@@ -22,8 +22,8 @@ public:
     /// A clip that does not loop starts over when it is activated; one that loops goes on where it stood.
     void setActivated(bool isActivated) final;
 
-    void setOnNextFrameFunc(std::function<void(int frame)> func) { _onNextFrameFunc = std::move(func); }
-    void setOnCompleteFunc(std::function<void()> func);
+    void setOnNextFrameFunc(platform::Callback<void(int frame)> func) { _onNextFrameFunc = std::move(func); }
+    void setOnCompleteFunc(platform::Callback<void()> func);
 
     void replaceTextures(const std::vector<platform::TexturePtr>& textures);
     /// Steps one frame back, from the first to the last.
@@ -40,8 +40,8 @@ private:
 
     platform::Ref<platform::AnimationClock> _clock;
     bool _isActivated = false;
-    std::function<void(int)> _onNextFrameFunc;
-    std::function<void()> _onCompleteFunc;
+    platform::Callback<void(int)> _onNextFrameFunc;
+    platform::Callback<void()> _onCompleteFunc;
 };
 
 } // namespace morvik

@@ -2,10 +2,10 @@
 
 #include "morvik/game/func/FuncObject.h"
 #include "morvik/game/func/IFuncLoader.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Global.h"
 #include "platform/core/Number.h"
 
-#include <functional>
 #include <string>
 
 namespace morvik {
@@ -23,7 +23,7 @@ public:
     FuncLoader(std::string debugMsg, Func func);
 
     /// At first it gives 0 until the step has run, then 1. While it gives less than 1, a group runs the step again.
-    std::function<double()> progressFunc;
+    platform::Callback<double()> progressFunc;
 
     double progress() const override { return progressFunc ? progressFunc() : 1; }
     bool isCompleted() const override { return progress() >= 1; }

@@ -9,17 +9,16 @@
 namespace morvik {
 
 double FuncObject::apply(double duration) {
-    const Func call = _func; // a copy, because the call may destroy this object
-    if (!call) {
+    if (!_func) {
         throw platform::Error("There is no function to apply.");
     }
     if (duration == UNTIMED) {
-        call();
+        _func(); // may destroy this object, so nothing of it is read afterwards
         return UNTIMED;
     }
     const platform::Clock& clock = platform::host().clock();
     const double start = clock.milliseconds();
-    call();
+    _func();
     return duration + (clock.milliseconds() - start) / platform::MILLISECONDS_PER_SECOND;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "morvik/game/cycle/IDestroy.h"
+#include "platform/core/Callback.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,7 +13,7 @@ class IFuncLoader;
 /// A call stored for later, its arguments bound.
 class IFuncObject : public virtual IDestroy {
 public:
-    using Func = std::function<void()>;
+    using Func = platform::Callback<void()>;
 
     /// As a duration: do not measure.
     static constexpr double UNTIMED = -1;

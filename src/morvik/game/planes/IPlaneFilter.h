@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Geometry.h"
-
-#include <functional>
 
 namespace platform {
 class Painter;
@@ -13,7 +12,7 @@ namespace morvik {
 /// Decides how a plane is drawn: moved, faded, several times over, or between drawings of its own.
 class IPlaneFilter {
 public:
-    using DrawPlane = std::function<void(const platform::Matrix& matrix, double alpha)>;
+    using DrawPlane = platform::Callback<void(const platform::Matrix& matrix, double alpha)>;
 
     virtual ~IPlaneFilter() = default;
 

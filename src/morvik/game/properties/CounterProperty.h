@@ -2,8 +2,7 @@
 
 #include "morvik/game/properties/NumericProperty.h"
 #include "morvik/game/properties/TimeTexts.h"
-
-#include <functional>
+#include "platform/core/Callback.h"
 
 namespace morvik {
 
@@ -17,9 +16,9 @@ public:
                              double stepSize = 1, double ratio = 1, bool autoStart = true);
 
     /// Called whenever another step's worth of seconds has been counted.
-    std::function<void()> onStepCompletedFunc;
+    platform::Callback<void()> onStepCompletedFunc;
     /// Called when the count ends, in either direction.
-    std::function<void()> onCountDownCompletedFunc;
+    platform::Callback<void()> onCountDownCompletedFunc;
 
     double ratio() const { return _ratio; }
     void setRatio(double ratio) { _ratio = ratio; }

@@ -2,13 +2,13 @@
 
 #include "morvik/game/cycle/IChange.h"
 #include "morvik/game/properties/binders/IBinded.h"
+#include "platform/core/Callback.h"
 
-#include <functional>
 #include <string>
 
 namespace morvik {
 
-using ToStringFunc = std::function<std::string()>;
+using ToStringFunc = platform::Callback<std::string()>;
 
 /// A value in the cycle tree, as its binders see it. They are refreshed by the update that follows a change.
 class IProperty : public IBinded, public virtual IChange {

@@ -52,7 +52,7 @@ TimelineAlign alignNamed(const std::string& name) {
 
 BaseTimelineState::BaseTimelineState(std::shared_ptr<StateTimeline> timeline, BaseTrigger::Condition isTriggeredFunc,
                                      BaseTrigger::Condition isConditionValidFunc,
-                                     std::function<void(BaseTimelineState&)> performFunc,
+                                     platform::Callback<void(BaseTimelineState&)> performFunc,
                                      std::shared_ptr<StateVars> vars)
     : _timeline(std::move(timeline)), _trigger(std::move(isTriggeredFunc), std::move(isConditionValidFunc)),
       _overrideOnPerformFunc(std::move(performFunc)), _vars(vars ? std::move(vars) : std::make_shared<StateVars>()) {
@@ -161,8 +161,8 @@ void BaseTimelineState::onComplete() {
     _isCompleted = true;
     _isStarted = false;
     _timeline->clear();
-    if (const StateCallback callback = _overrideOnComplete) {
-        callback(paramsOf(*_vars, "onComplete"));
+    if (_overrideOnComplete) {
+        _overrideOnComplete(paramsOf(*_vars, "onComplete"));
     }
 }
 

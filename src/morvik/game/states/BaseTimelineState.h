@@ -4,6 +4,7 @@
 #include "morvik/game/states/IState.h"
 #include "morvik/game/states/timeline/StateTimeline.h"
 #include "morvik/game/states/timeline/TimelineTween.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Value.h"
 
 #include <functional>
@@ -15,7 +16,7 @@
 
 namespace morvik {
 
-using StateCallback = std::function<void(const platform::Value::List& params)>;
+using StateCallback = platform::Callback<void(const platform::Value::List& params)>;
 
 /// A timeline's options by name: "delay", "paused", "autoRemoveChildren", "smoothChildTiming"; "tweens" with "align"
 /// and "stagger"; and "onStart", "onUpdate", "onComplete" and "onReverseComplete", each with its list of "...Params".
@@ -28,7 +29,7 @@ public:
     /// The state takes the place of the "onComplete" in `vars`, and calls that one itself.
     explicit BaseTimelineState(std::shared_ptr<StateTimeline> timeline, BaseTrigger::Condition isTriggeredFunc = {},
                                BaseTrigger::Condition isConditionValidFunc = {},
-                               std::function<void(BaseTimelineState&)> performFunc = {},
+                               platform::Callback<void(BaseTimelineState&)> performFunc = {},
                                std::shared_ptr<StateVars> vars = nullptr);
 
     bool isTriggered() const override { return _trigger.isTriggered(); }
@@ -93,7 +94,7 @@ private:
     bool _isStarted = false;
     bool _isCompleted = false;
     double _currentProgress = 0;
-    std::function<void(BaseTimelineState&)> _overrideOnPerformFunc;
+    platform::Callback<void(BaseTimelineState&)> _overrideOnPerformFunc;
     StateCallback _overrideOnComplete;
     std::shared_ptr<StateVars> _vars;
     std::map<int, std::shared_ptr<TimelineTween>> _tweenVarsList;

@@ -6,7 +6,8 @@
 
 namespace morvik {
 
-BaseTrigger::BaseTrigger(Condition isTriggeredFunc, Condition isConditionValidFunc, std::function<void()> performFunc)
+BaseTrigger::BaseTrigger(Condition isTriggeredFunc, Condition isConditionValidFunc,
+                         platform::Callback<void()> performFunc)
     : _isTriggeredFunc(std::move(isTriggeredFunc)), _isConditionValidFunc(std::move(isConditionValidFunc)),
       _performFunc(std::move(performFunc)) {}
 

@@ -1,21 +1,20 @@
 #pragma once
 
 #include "morvik/game/states/ITrigger.h"
-
-#include <functional>
+#include "platform/core/Callback.h"
 
 namespace morvik {
 
 class BaseTrigger : public ITrigger {
 public:
-    using Condition = std::function<bool()>;
+    using Condition = platform::Callback<bool()>;
 
     static bool alwaysTrue() { return true; }
     static bool alwaysFalse() { return false; }
 
     /// A missing condition holds, and a missing action does nothing.
     explicit BaseTrigger(Condition isTriggeredFunc = {}, Condition isConditionValidFunc = {},
-                         std::function<void()> performFunc = {});
+                         platform::Callback<void()> performFunc = {});
 
     bool isTriggered() const override { return !_isTriggeredFunc || _isTriggeredFunc(); }
     bool isConditionValid() const override { return !_isConditionValidFunc || _isConditionValidFunc(); }
@@ -25,7 +24,7 @@ public:
 private:
     Condition _isTriggeredFunc;
     Condition _isConditionValidFunc;
-    std::function<void()> _performFunc;
+    platform::Callback<void()> _performFunc;
 };
 
 } // namespace morvik

@@ -1,6 +1,7 @@
 #include "morvik/services/advertisement/AdNetworkManager.h"
 
 #include "morvik/services/tracking/FacebookAnalytics.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Global.h"
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
@@ -83,7 +84,7 @@ void AdNetworkManager::showRandomAd(std::string_view failureEvent) {
     trackEvent(failureEvent);
 }
 
-void AdNetworkManager::addAdType(std::string_view adType, std::function<void()> showFunc) {
+void AdNetworkManager::addAdType(std::string_view adType, platform::Callback<void()> showFunc) {
     if (findAdType(adType)) {
         throw platform::Error("Duplicate ad type.");
     }

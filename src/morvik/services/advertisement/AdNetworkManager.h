@@ -2,9 +2,9 @@
 
 #include "morvik/data/values/Url.h"
 #include "morvik/services/advertisement/BaseAdNetwork.h"
+#include "platform/core/Callback.h"
 #include "platform/web/WebLoader.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +44,7 @@ public:
     /// Does nothing where no network is supported. A request that still waits for its reply is abandoned.
     void requestAdType(std::string_view status);
 
-    void addAdType(std::string_view adType, std::function<void()> showFunc);
+    void addAdType(std::string_view adType, platform::Callback<void()> showFunc);
     /// Shows a random ad in place of an unknown type. False when there is none to show.
     bool showAd(std::string_view adType);
     void closeAll();
@@ -54,7 +54,7 @@ public:
 
     bool defaultConditionValid() const { return isEnabled(); }
     /// Asked before every request.
-    std::function<bool()> isConditionValidFunc = [this] { return defaultConditionValid(); };
+    platform::Callback<bool()> isConditionValidFunc = [this] { return defaultConditionValid(); };
 
 protected:
     void onCreated() override;
@@ -66,7 +66,7 @@ protected:
 private:
     struct AdType {
         std::string name;
-        std::function<void()> show;
+        platform::Callback<void()> show;
     };
 
     const AdType* findAdType(std::string_view name) const;

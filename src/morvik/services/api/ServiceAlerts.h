@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include "platform/core/Callback.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,11 +12,11 @@ class ServiceAlerts {
 public:
     ServiceAlerts() = delete;
 
-    static void show(std::string_view message, std::string_view title, std::function<void()> onOK = {});
+    static void show(std::string_view message, std::string_view title, platform::Callback<void()> onOK = {});
 
     /// `feature` begins the sentence, as in "Logging in".
-    static void showNotSetUp(std::string_view feature, std::function<void()> onOK = {});
-    static void showNoBrowser(std::function<void()> onOK = {});
+    static void showNotSetUp(std::string_view feature, platform::Callback<void()> onOK = {});
+    static void showNoBrowser(platform::Callback<void()> onOK = {});
 
     /// Opens a page whose address is a setting. When that cannot work, one of the two alerts above says why.
     static bool openPage(const std::string& address, std::string_view feature);

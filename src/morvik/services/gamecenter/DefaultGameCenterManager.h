@@ -2,9 +2,8 @@
 
 #include "morvik/data/records/DateRecord.h"
 #include "morvik/services/gamecenter/IGameCenter.h"
+#include "platform/core/Callback.h"
 #include "platform/core/EventDispatcher.h"
-
-#include <functional>
 
 namespace morvik {
 
@@ -56,7 +55,7 @@ public:
     void showCenterSupportAlert() override;
 
     /// Makes the slot of a number under which none is stored. A game that uses slots must set it.
-    std::function<SlotData(int stateKey)> slotDataFactory;
+    platform::Callback<SlotData(int stateKey)> slotDataFactory;
 
 protected:
     void onCreated() override;

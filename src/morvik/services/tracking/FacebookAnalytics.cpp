@@ -2,6 +2,7 @@
 
 #include "morvik/data/values/Params.h"
 #include "morvik/services/api/facebook/FacebookHosts.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 
@@ -30,7 +31,7 @@ bool FacebookAnalytics::isAvailable() {
 }
 
 FacebookAnalytics::FacebookAnalytics(std::string_view version, std::string_view fbAppId,
-                                     std::function<std::string()> trackingIDFunc, bool isDebug,
+                                     platform::Callback<std::string()> trackingIDFunc, bool isDebug,
                                      IRequestLoaderListener* listener, int retryConnection)
     : RequestLoader(listener, retryConnection),
       _url(fmt::format("{}{}/{}/activities", FacebookHosts::current().graph, version, fbAppId)), _isDebug(isDebug),

@@ -2,8 +2,8 @@
 
 #include "morvik/services/requestURL/RequestLoader.h"
 #include "morvik/services/tracking/FacebookAppEvents.h"
+#include "platform/core/Callback.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +20,7 @@ public:
 
     /// `trackingIDFunc` gives the attribution text of each post.
     FacebookAnalytics(std::string_view version, std::string_view fbAppId,
-                      std::function<std::string()> trackingIDFunc = {}, bool isDebug = false,
+                      platform::Callback<std::string()> trackingIDFunc = {}, bool isDebug = false,
                       IRequestLoaderListener* listener = nullptr, int retryConnection = 0);
 
     bool isActivated() const { return _isActivated; }
@@ -48,7 +48,7 @@ private:
     std::string _url;
     bool _isDebug;
     bool _isActivated = false;
-    std::function<std::string()> _trackingIDFunc;
+    platform::Callback<std::string()> _trackingIDFunc;
     Records _stackEvents;
     Records _sendingEvents;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "morvik/world/frames/BaseFrame.h"
-
-#include <functional>
+#include "platform/core/Callback.h"
 
 namespace morvik {
 
@@ -21,7 +20,7 @@ public:
     virtual void onPreloadComplete() {}
 
     /// Runs once, at the first `initialize`.
-    std::function<void()> initializeFunc;
+    platform::Callback<void()> initializeFunc;
 
 protected:
     void onCreated() override;

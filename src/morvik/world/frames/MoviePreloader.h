@@ -1,6 +1,7 @@
 #pragma once
 
 #include "morvik/world/frames/BasePreloader.h"
+#include "platform/core/Callback.h"
 #include "platform/stage/Movie.h"
 #include "platform/stage/MovieLoader.h"
 
@@ -20,7 +21,7 @@ public:
     void onPreloadComplete() override;
 
     /// Runs when the movie is loaded, shown and initialised.
-    std::function<void()> onMovieLoadComplete;
+    platform::Callback<void()> onMovieLoadComplete;
 
 protected:
     void onCreated() override;

@@ -1,5 +1,6 @@
 #include "platform/display/animation/AnimationClock.h"
 
+#include "platform/core/Callback.h"
 #include "platform/core/UncaughtErrors.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/animation/ClockTween.h"
@@ -44,7 +45,7 @@ bool AnimationClock::contains(const IAnimatable* animation) const {
                                     [animation](const Entry& entry) { return entry.animation == animation; });
 }
 
-std::shared_ptr<DelayedCall> AnimationClock::delayCall(std::function<void()> function, double delay) {
+std::shared_ptr<DelayedCall> AnimationClock::delayCall(Callback<void()> function, double delay) {
     auto call = create<DelayedCall>(std::move(function), delay);
     add(call);
     return call;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Ref.h"
 #include "platform/display/animation/IAnimatable.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,7 +26,7 @@ public:
     void purge();
 
     /// Calls `function` after `delay` seconds. Wrap a function that uses an object in `guarded`.
-    std::shared_ptr<DelayedCall> delayCall(std::function<void()> function, double delay);
+    std::shared_ptr<DelayedCall> delayCall(Callback<void()> function, double delay);
 
     /// The seconds that this clock has been advanced by.
     double elapsedTime() const { return _elapsedTime; }

@@ -62,9 +62,7 @@ void ClockTween::advanceTime(double seconds) {
     const bool isAtEnd = played + TIME_TOLERANCE >= _totalTime;
     _isComplete = isAtEnd && _playsLeft == 1;
     show(isAtEnd ? 1 : _ease(played / _totalTime));
-    if (onUpdate) { // not as a copy, which could allocate in every frame
-        onUpdate();
-    }
+    callIfSet(onUpdate);
 
     if (_isComplete) {
         callIfSet(onComplete);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Ease.h"
 #include "platform/core/PropertyTrack.h"
 #include "platform/core/Ref.h"
 #include "platform/display/animation/IAnimatable.h"
 
-#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -31,10 +31,10 @@ public:
     void setRepeatCount(int count) { _playsLeft = count; }
     bool isComplete() const { return _isComplete; }
 
-    std::function<void()> onStart;
-    std::function<void()> onUpdate;
-    std::function<void()> onRepeat;
-    std::function<void()> onComplete;
+    Callback<void()> onStart;
+    Callback<void()> onUpdate;
+    Callback<void()> onRepeat;
+    Callback<void()> onComplete;
     /// Started by the same clock when this one completes.
     std::shared_ptr<ClockTween> nextTween;
 

@@ -1,10 +1,12 @@
 #include "platform/display/animation/DelayedCall.h"
 
+#include "platform/core/Callback.h"
+
 #include <utility>
 
 namespace platform {
 
-DelayedCall::DelayedCall(std::function<void()> function, double delay)
+DelayedCall::DelayedCall(Callback<void()> function, double delay)
     : _function(std::move(function)), _remaining(givenOr(delay, 0)) {}
 
 void DelayedCall::advanceTime(double seconds) {

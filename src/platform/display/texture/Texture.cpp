@@ -1,5 +1,6 @@
 #include "platform/display/texture/Texture.h"
 
+#include "platform/core/Callback.h"
 #include "platform/display/texture/SheetLoading.h"
 #include "platform/stage/Runtime.h"
 
@@ -20,7 +21,7 @@ TexturePtr Texture::fromBitmap(Bitmap bitmap, double density) {
     return wholeOf(loadSheet(std::move(bitmap)), density);
 }
 
-TexturePtr Texture::fromFile(ByteView file, double density, std::function<void(TexturePtr)> onUploaded) {
+TexturePtr Texture::fromFile(ByteView file, double density, Callback<void(TexturePtr)> onUploaded) {
     TexturePtr texture = wholeOf(loadSheet(file), density);
     if (onUploaded) {
         runtime().post(std::bind_front(std::move(onUploaded), texture));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/display/texture/TextureSheet.h"
 
-#include <functional>
 #include <memory>
 
 namespace platform {
@@ -19,7 +19,7 @@ public:
 
     /// From an embedded picture file, whose bytes must outlive the texture: it restores itself from them.
     /// `onUploaded` runs after this call has returned.
-    static TexturePtr fromFile(ByteView file, double density = 1, std::function<void(TexturePtr)> onUploaded = {});
+    static TexturePtr fromFile(ByteView file, double density = 1, Callback<void(TexturePtr)> onUploaded = {});
 
     /// Transparent; it takes no memory and costs nothing to draw.
     static TexturePtr empty(double width, double height);

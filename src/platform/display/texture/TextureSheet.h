@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/core/Bitmap.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Object.h"
 #include "platform/host/Renderer.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,7 +24,7 @@ public:
     void upload(ByteView file);
 
     /// Uploads the pixels again after a lost device.
-    std::function<void(TextureSheet&)> onRestore;
+    Callback<void(TextureSheet&)> onRestore;
 
     /// The texture coordinates of an opaque white spot, with which plain quads join this sheet's batches.
     std::optional<Point> whiteSpot;

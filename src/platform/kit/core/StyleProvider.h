@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Global.h"
 #include "platform/kit/core/Stylable.h"
 
@@ -23,15 +24,15 @@ public:
     const StyleProviderBase* orElse(const StyleProviderBase* inherited) const { return isEmpty() ? inherited : this; }
 
 protected:
-    std::function<void(Stylable&)> _default;
-    std::map<std::string, std::function<void(Stylable&)>, std::less<>> _byName;
+    Callback<void(Stylable&)> _default;
+    std::map<std::string, Callback<void(Stylable&)>, std::less<>> _byName;
 };
 
 /// The style functions of one class. Registering again replaces.
 template <class T>
 class StyleProvider : public StyleProviderBase {
 public:
-    using Function = std::function<void(T&)>;
+    using Function = Callback<void(T&)>;
 
     void setDefaultStyle(Function function) { _default = widen(std::move(function)); }
     void setStyle(std::string_view styleName, Function function) {
@@ -39,7 +40,7 @@ public:
     }
 
 private:
-    static std::function<void(Stylable&)> widen(Function function) {
+    static Callback<void(Stylable&)> widen(Function function) {
         return [function = std::move(function)](Stylable& target) { function(dynamic_cast<T&>(target)); };
     }
 };

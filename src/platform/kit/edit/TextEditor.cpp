@@ -1,5 +1,6 @@
 #include "platform/kit/edit/TextEditor.h"
 
+#include "platform/core/Callback.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/host/Host.h"
 #include "platform/host/TextEntry.h"
@@ -44,7 +45,7 @@ void TextEditor::selectRange(std::size_t anchor, std::size_t caret) {
     edit([&] { _buffer.select(anchor, caret); });
 }
 
-void TextEditor::edit(const std::function<void()>& action) {
+void TextEditor::edit(const Callback<void()>& action) {
     const ReleaseScope scope;
     const std::string formerText = _buffer.text();
     action();

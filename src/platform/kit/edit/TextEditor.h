@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/display/input/InputEvents.h"
 #include "platform/kit/core/Control.h"
 #include "platform/kit/edit/TextBuffer.h"
 #include "platform/kit/edit/TextView.h"
 #include "platform/kit/text/TextStyled.h"
-
-#include <functional>
 
 namespace platform {
 
@@ -20,7 +19,7 @@ public:
     static constexpr std::string_view ENTER = "enter";
     static constexpr std::string_view CARET_MOVE = "caretMove";
 
-    using Factory = std::function<std::shared_ptr<TextEditor>()>;
+    using Factory = Callback<std::shared_ptr<TextEditor>()>;
 
     /// Makes the editors of text inputs; without it they are single-line.
     static inline Global<Factory> defaultFactory;
@@ -65,7 +64,7 @@ protected:
 
 private:
     /// Runs an edit and announces what it changed.
-    void edit(const std::function<void()>& action);
+    void edit(const Callback<void()>& action);
     bool takesKeys() const;
     void handleKey(KeyboardEvent& event);
     void handleText(TextEvent& event);

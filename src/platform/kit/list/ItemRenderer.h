@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/kit/buttons/ToggleButton.h"
 #include "platform/kit/media/ImageLoader.h"
 
@@ -13,9 +14,9 @@ public:
     /// The theme's icon for rows that lead further.
     static inline Global<TexturePtr> drillDownIcon;
 
-    using Factory = std::function<std::shared_ptr<ItemRenderer>()>;
+    using Factory = Callback<std::shared_ptr<ItemRenderer>()>;
     template <class Result>
-    using Reader = std::function<Result(const Value& item)>;
+    using Reader = Callback<Result(const Value& item)>;
 
     const Value& data() const { return _data; }
     virtual void setData(Value data);

@@ -1,5 +1,6 @@
 #include "platform/kit/list/ListBase.h"
 
+#include "platform/core/Callback.h"
 #include "platform/kit/layout/LayoutGroup.h"
 #include "platform/kit/layout/LinearLayout.h"
 #include "platform/kit/list/ListCollection.h"
@@ -51,7 +52,7 @@ void ListBase::switchCollection(EventDispatcher* former, EventDispatcher* next) 
     select({});
 }
 
-void ListBase::invalidateRows(const std::function<bool(const ItemRenderer&)>& matches) {
+void ListBase::invalidateRows(const Callback<bool(const ItemRenderer&)>& matches) {
     for (const auto& renderer : _renderers) {
         if (matches(*renderer)) {
             renderer->invalidateData();

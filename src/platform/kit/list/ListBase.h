@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/kit/layout/Layout.h"
 #include "platform/kit/list/ItemRenderer.h"
 #include "platform/kit/scroll/Scroller.h"
@@ -12,7 +13,7 @@ namespace platform {
 /// "change" is dispatched. Without a layout the rows are stacked in the full width.
 class ListBase : public Scroller {
 public:
-    using RendererSetup = std::function<void(ItemRenderer&)>;
+    using RendererSetup = Callback<void(ItemRenderer&)>;
 
     /// None until one is set or the list is first drawn.
     const LayoutPtr& layout() const { return _layout; }
@@ -55,7 +56,7 @@ protected:
     virtual void handleItemUpdate(Event& event) = 0;
 
     void addRow(Place place);
-    void invalidateRows(const std::function<bool(const ItemRenderer&)>& matches);
+    void invalidateRows(const Callback<bool(const ItemRenderer&)>& matches);
     Place selection() const { return _selection; }
     /// A place without an item selects nothing.
     void select(Place place);

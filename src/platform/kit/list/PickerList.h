@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/kit/list/List.h"
 
 namespace platform {
@@ -11,7 +12,7 @@ public:
     static constexpr std::string_view LIST_STYLE = "kit-picker-list";
     static constexpr std::string_view ITEM_RENDERER_STYLE = "kit-picker-item";
 
-    using ButtonFactory = std::function<std::shared_ptr<Button>()>;
+    using ButtonFactory = Callback<std::shared_ptr<Button>()>;
 
     PickerList();
 

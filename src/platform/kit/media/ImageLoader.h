@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/display/tree/Image.h"
 #include "platform/kit/core/Control.h"
 
-#include <functional>
 #include <string>
 
 namespace platform {
@@ -29,7 +29,7 @@ class ImageLoader : public Control, public Tintable {
 public:
     static inline Global<StyleProvider<ImageLoader>> globalStyleProvider;
 
-    using Factory = std::function<std::shared_ptr<ImageLoader>()>;
+    using Factory = Callback<std::shared_ptr<ImageLoader>()>;
 
     const ImageSource& source() const { return _source; }
     void setSource(ImageSource source);

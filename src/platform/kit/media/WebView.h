@@ -1,9 +1,8 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/kit/core/Control.h"
 #include "platform/kit/media/WebPage.h"
-
-#include <functional>
 
 namespace platform {
 
@@ -16,7 +15,7 @@ public:
     static constexpr std::string_view ERROR = "error";
 
     /// Set by a host that can embed a browser.
-    static inline Global<std::function<std::shared_ptr<WebPage>()>> pageFactory;
+    static inline Global<Callback<std::shared_ptr<WebPage>()>> pageFactory;
     static bool isSupported() { return static_cast<bool>(*pageFactory); }
 
     WebView();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/kit/buttons/ButtonGroup.h"
 #include "platform/kit/popup/PopUpManager.h"
 #include "platform/kit/scroll/Panel.h"
@@ -15,7 +16,7 @@ struct AlertOptions {
     DisplayObjectPtr icon{};
     bool isModal = true;
     bool isCentered = true;
-    std::function<std::shared_ptr<Alert>()> alertFactory{};
+    Callback<std::shared_ptr<Alert>()> alertFactory{};
     DisplayObjectFactory overlayFactory{};
 };
 

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Global.h"
 #include "platform/display/tree/DisplayObject.h"
 
-#include <functional>
 #include <vector>
 
 namespace platform {
 
-using DisplayObjectFactory = std::function<DisplayObjectPtr()>;
+using DisplayObjectFactory = Callback<DisplayObjectPtr()>;
 
 /// Shows objects on top of the stage, a modal one over an overlay that takes all other touches. A pop-up that
 /// leaves the stage by any route is forgotten, and its overlay goes with it.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/display/input/InputEvents.h"
 #include "platform/kit/core/SkinnedControl.h"
 
-#include <functional>
 #include <vector>
 
 namespace platform {
@@ -13,7 +13,7 @@ class PageIndicator : public SkinnedControl {
 public:
     static inline Global<StyleProvider<PageIndicator>> globalStyleProvider;
 
-    using SymbolFactory = std::function<DisplayObjectPtr()>;
+    using SymbolFactory = Callback<DisplayObjectPtr()>;
 
     PageIndicator();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/kit/screen/Screen.h"
 
 #include <functional>
@@ -23,7 +24,7 @@ struct ScreenNavigatorItem {
 };
 
 /// Animates from one screen (none for the first) to the next and then calls `onComplete`.
-using ScreenTransition = std::function<void(Screen* oldScreen, Screen* newScreen, std::function<void()> onComplete)>;
+using ScreenTransition = Callback<void(Screen* oldScreen, Screen* newScreen, Callback<void()> onComplete)>;
 
 /// Shows one of its screens at a time. While it switches from one to the next, it takes no touches.
 class ScreenNavigator : public Control {

@@ -1,5 +1,6 @@
 #include "platform/kit/screen/Transitions.h"
 
+#include "platform/core/Callback.h"
 #include "platform/display/animation/AnimationClock.h"
 #include "platform/display/animation/ClockTween.h"
 
@@ -8,8 +9,7 @@
 namespace platform {
 
 ScreenTransition coverDownTransition(double duration, std::string_view easing) {
-    return [duration, easing = std::string(easing)](Screen* oldScreen, Screen* newScreen,
-                                                    std::function<void()> onComplete) {
+    return [duration, easing = std::string(easing)](Screen* oldScreen, Screen* newScreen, Callback<void()> onComplete) {
         if (!newScreen) {
             throw Error("A transition needs a new screen.");
         }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/display/input/InputEvents.h"
 #include "platform/kit/core/SkinnedControl.h"
 #include "platform/kit/scroll/ScrollGestures.h"
 #include "platform/kit/scroll/ScrollTrack.h"
 
 #include <array>
-#include <functional>
 
 namespace platform {
 
@@ -25,7 +25,7 @@ public:
     static constexpr std::string_view SCROLL_COMPLETE = "scrollComplete";
     static constexpr double PAGE_DURATION = 0.4;
 
-    using ScrollBarFactory = std::function<std::shared_ptr<ScrollBar>()>;
+    using ScrollBarFactory = Callback<std::shared_ptr<ScrollBar>()>;
 
     Scroller();
 

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/display/text/BitmapText.h"
 #include "platform/kit/core/Control.h"
 #include "platform/kit/text/TextStyled.h"
-
-#include <functional>
 
 namespace platform {
 
 /// Draws a text from its top edge, aligned within its width as the format says.
 class TextRenderer : public Control, public TextStyled {
 public:
-    using Factory = std::function<std::shared_ptr<TextRenderer>()>;
+    using Factory = Callback<std::shared_ptr<TextRenderer>()>;
 
     /// Makes the text renderers inside all other controls.
     static inline Global<Factory> defaultFactory;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "morvik/data/renderers/SimpleListItemData.h"
+#include "platform/core/Callback.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,7 +13,7 @@ class IGameScreen;
 namespace quorvane {
 
 /// Makes the script of one mode, which binds itself to the screen.
-using ScriptFactory = std::function<void(morvik::IGameScreen& gameScreen)>;
+using ScriptFactory = platform::Callback<void(morvik::IGameScreen& gameScreen)>;
 
 /// The pages of the mode screen, the tutorial first. Each stores its `ScriptFactory`; its icon is a `FrameClip`.
 std::vector<std::shared_ptr<morvik::SimpleListItemData>> createGameModes();

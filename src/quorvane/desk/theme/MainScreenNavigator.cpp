@@ -1,5 +1,6 @@
 #include "quorvane/desk/theme/MainScreenNavigator.h"
 
+#include "platform/core/Callback.h"
 #include "platform/kit/screen/Transitions.h"
 
 namespace quorvane {
@@ -9,7 +10,7 @@ platform::Screen& MainScreenNavigator::showScreen(std::string_view id, platform:
 }
 
 void MainScreenNavigator::defaultTransition(platform::Screen* oldScreen, platform::Screen* newScreen,
-                                            const std::function<void()>& completeCallback) {
+                                            const platform::Callback<void()>& completeCallback) {
     if (!oldScreen) {
         completeCallback();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "morvik/world/BaseScreenNavigator.h"
+#include "platform/core/Callback.h"
 
 namespace quorvane {
 
@@ -12,7 +13,7 @@ public:
 protected:
     /// Completes the switch whatever happens: at once for the first screen, and when the slide fails.
     static void defaultTransition(platform::Screen* oldScreen, platform::Screen* newScreen,
-                                  const std::function<void()>& completeCallback);
+                                  const platform::Callback<void()>& completeCallback);
 };
 
 } // namespace quorvane

@@ -11,7 +11,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct ScriptedPortal : IPortalApi {
-    void load(const std::string& location, std::function<void(bool)> onDone) override {
+    void load(const std::string& location, platform::Callback<void(bool)> onDone) override {
         calls.push_back("load " + location);
         finishLoad = std::move(onDone);
     }
@@ -32,7 +32,7 @@ struct ScriptedPortal : IPortalApi {
 
     bool isSignedIn = false;
     bool isBoxBroken = false;
-    std::function<void(bool)> finishLoad;
+    platform::Callback<void(bool)> finishLoad;
     std::vector<std::string> calls;
 };
 

@@ -2,6 +2,7 @@
 
 #include "morvik/data/records/SettingRecord.h"
 #include "morvik/display/GUIUtil.h"
+#include "platform/core/Callback.h"
 #include "platform/kit/list/ItemRenderer.h"
 #include "platform/kit/popup/Callout.h"
 #include "platform/kit/range/Slider.h"
@@ -26,7 +27,7 @@ void showValueCallout(platform::Slider& slider) {
 SliderSettingListItemData::SliderSettingListItemData(std::shared_ptr<SettingRecord> record,
                                                      platform::TexturePtr texture, std::string_view label,
                                                      AccessoryFactory sliderFactory, int minimum, int maximum,
-                                                     std::function<void()> onChangeFunc)
+                                                     platform::Callback<void()> onChangeFunc)
     : BaseSettingListItemData(std::move(record), std::move(texture), label, "value", std::move(sliderFactory)),
       _minimum(minimum), _maximum(maximum), _onChangeFunc(std::move(onChangeFunc)) {}
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "morvik/data/renderers/settings/BaseSettingListItemData.h"
-
-#include <functional>
+#include "platform/core/Callback.h"
 
 namespace morvik {
 
@@ -13,7 +12,7 @@ public:
     /// `onChangeFunc` runs whenever a callout is shown. A factory must make a `Slider`; the default one has step 1.
     SliderSettingListItemData(std::shared_ptr<SettingRecord> record, platform::TexturePtr texture,
                               std::string_view label, AccessoryFactory sliderFactory = {}, int minimum = 0,
-                              int maximum = 100, std::function<void()> onChangeFunc = {});
+                              int maximum = 100, platform::Callback<void()> onChangeFunc = {});
 
     int minimum() const { return _minimum; }
     int maximum() const { return _maximum; }
@@ -29,12 +28,12 @@ public:
                  platform::DisplayObject& accessory) override;
 
     /// Runs at the start of every save, whether or not the value has changed.
-    std::function<void(SliderSettingListItemData& row)> alertFunction;
+    platform::Callback<void(SliderSettingListItemData& row)> alertFunction;
 
 private:
     int _minimum;
     int _maximum;
-    std::function<void()> _onChangeFunc;
+    platform::Callback<void()> _onChangeFunc;
 };
 
 } // namespace morvik

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "morvik/display/components/images/StyledImage.h"
+#include "platform/core/Callback.h"
 
-#include <functional>
 #include <string_view>
 #include <variant>
 
@@ -14,7 +14,7 @@ public:
     /// A point gives fractions of the control's size. A rectangle is read by its edges: a left or top edge other
     /// than 0 is the distance from that side of the control; failing that, so is the right or bottom edge.
     using Offset = std::variant<std::monostate, platform::Point, platform::Rectangle>;
-    using ValidateFunc = std::function<void(StickyIcon&)>;
+    using ValidateFunc = platform::Callback<void(StickyIcon&)>;
 
     static constexpr std::string_view STICK_TO_BUTTON = "morvik-stick-to-button";
     static constexpr std::string_view STICK_TO_ITEM_RENDERER = "morvik-stick-to-item-renderer";

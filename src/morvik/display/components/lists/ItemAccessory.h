@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/kit/list/ItemRenderer.h"
 
 #include <functional>
@@ -13,7 +14,7 @@ namespace morvik {
 /// accessory they have at the time: hear its events, have it made anew, and size it.
 class ItemAccessory : public virtual platform::Object {
 public:
-    using Handler = std::function<void(platform::ItemRenderer& renderer, platform::DisplayObject& accessory)>;
+    using Handler = platform::Callback<void(platform::ItemRenderer& renderer, platform::DisplayObject& accessory)>;
 
     explicit ItemAccessory(platform::ItemRenderer& renderer) : _renderer(renderer) {}
 

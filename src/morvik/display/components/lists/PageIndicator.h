@@ -1,11 +1,11 @@
 #pragma once
 
 #include "morvik/constants/Style.h"
+#include "platform/core/Callback.h"
 #include "platform/kit/layout/TiledLayout.h"
 #include "platform/kit/list/List.h"
 #include "platform/kit/range/PageIndicator.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,8 +26,9 @@ public:
     /// counted once, when the list is first drawn. A list without a layout is an error.
     void bindTo(platform::List& list);
 
-    std::function<std::shared_ptr<platform::TiledRowsLayout>()> tiledRowsLayoutFactory = defaultTiledRowsLayoutFactory;
-    std::function<std::shared_ptr<platform::TiledColumnsLayout>()> tiledColumnsLayoutFactory =
+    platform::Callback<std::shared_ptr<platform::TiledRowsLayout>()> tiledRowsLayoutFactory =
+        defaultTiledRowsLayoutFactory;
+    platform::Callback<std::shared_ptr<platform::TiledColumnsLayout>()> tiledColumnsLayoutFactory =
         defaultTiledColumnsLayoutFactory;
 
 protected:

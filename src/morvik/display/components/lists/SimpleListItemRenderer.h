@@ -2,8 +2,8 @@
 
 #include "morvik/data/renderers/IListItemData.h"
 #include "morvik/display/components/lists/ItemAccessory.h"
+#include "platform/core/Callback.h"
 
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -41,7 +41,7 @@ public:
     void setAccessoryEvent(std::string_view eventType, ItemAccessory::Handler handler);
 
     /// Runs whenever the row has read its item.
-    std::function<void(SimpleListItemRenderer&)> onCommitData;
+    platform::Callback<void(SimpleListItemRenderer&)> onCommitData;
     /// Stretches the icon across the row, between the paddings.
     bool isAutoScaleIcon = false;
 

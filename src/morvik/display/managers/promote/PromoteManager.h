@@ -2,11 +2,11 @@
 
 #include "morvik/display/managers/promote/PromotedGame.h"
 #include "morvik/services/requestURL/RequestLoader.h"
+#include "platform/core/Callback.h"
 #include "platform/kit/buttons/Button.h"
 #include "platform/kit/list/List.h"
 #include "platform/kit/popup/PopUpManager.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,7 +44,7 @@ public:
     std::shared_ptr<platform::Button> defaultButtonFactory();
     static std::shared_ptr<BaseResponseBox> defaultPromoteResponseBox(PromoteManager& manager);
     /// Called once: one box serves every opening.
-    std::function<std::shared_ptr<BaseResponseBox>(PromoteManager&)> promoteResponseBoxFactory =
+    platform::Callback<std::shared_ptr<BaseResponseBox>(PromoteManager&)> promoteResponseBoxFactory =
         defaultPromoteResponseBox;
 
     void onComplete(platform::Event& event) override;

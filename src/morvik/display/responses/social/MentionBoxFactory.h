@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include "platform/core/Callback.h"
+
 #include <memory>
 
 namespace morvik {
@@ -8,6 +9,6 @@ namespace morvik {
 class FacebookMentionResponseBox;
 
 /// Makes a mention box that shows itself once it has its friends.
-using MentionBoxFactory = std::function<std::shared_ptr<FacebookMentionResponseBox>()>;
+using MentionBoxFactory = platform::Callback<std::shared_ptr<FacebookMentionResponseBox>()>;
 
 } // namespace morvik

@@ -2,8 +2,8 @@
 
 #include "morvik/display/responses/BaseResponseBox.h"
 #include "morvik/display/responses/social/RatingRecords.h"
+#include "platform/core/Callback.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -84,7 +84,7 @@ public:
     void templateInitializeHandler() override;
     void dispose() override;
 
-    std::function<void()> onSubmitRatingFunc;
+    platform::Callback<void()> onSubmitRatingFunc;
 
 protected:
     void onCreated() override;

@@ -5,8 +5,8 @@
 #include "morvik/services/api/IAPIActionListener.h"
 #include "morvik/services/api/facebook/ActionMessage.h"
 #include "platform/core/Bitmap.h"
+#include "platform/core/Callback.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,7 +54,7 @@ public:
     void onAPIActionFailed(platform::Object& /*action*/) override {}
 
     /// Runs when the service has accepted the post, though the box has closed by then.
-    std::function<void()> onShareSucceededFunc;
+    platform::Callback<void()> onShareSucceededFunc;
 
 protected:
     void onCreated() override;

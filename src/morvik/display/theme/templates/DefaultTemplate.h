@@ -2,11 +2,11 @@
 
 #include "morvik/data/responses/ResponseData.h"
 #include "morvik/display/theme/templates/BaseTemplate.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Global.h"
 #include "platform/kit/core/StyleProvider.h"
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,7 +51,7 @@ struct ResponseLayout {
 /// them. Settings made after it has initialised have no effect.
 class DefaultTemplate : public BaseTemplate {
 public:
-    using TitleFactory = std::function<platform::DisplayObjectPtr(DefaultTemplate&)>;
+    using TitleFactory = platform::Callback<platform::DisplayObjectPtr(DefaultTemplate&)>;
 
     /// What a screen or a box clones when it is given no prototype. It must hold no responses.
     static inline platform::Global<DefaultTemplatePtr> PROTOTYPE;

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "morvik/game/objects/dimension/BaseCoordination.h"
-
-#include <functional>
+#include "platform/core/Callback.h"
 
 namespace morvik {
 
@@ -25,7 +24,7 @@ struct ProjectDetails {
     /// The growth of a body whose scale exceeds 1.
     double enlargeStrength = 5;
     /// While this gives true, the lift is lowered by up to `suppressZ`.
-    std::function<bool()> isSuppressedFunc;
+    platform::Callback<bool()> isSuppressedFunc;
     double suppressZ = 0;
     double suppressStrength = 5;
 };

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/display/tree/DisplayObject.h"
 
-#include <functional>
 #include <memory>
 #include <utility>
 
 namespace morvik {
 
 /// Dresses the used particle that it is given, or makes a new one when given none.
-using ParticleFactory = std::function<platform::DisplayObjectPtr(platform::DisplayObjectPtr recycled)>;
+using ParticleFactory = platform::Callback<platform::DisplayObjectPtr(platform::DisplayObjectPtr recycled)>;
 
 /// Adapts a factory that takes and returns a `std::shared_ptr<T>`.
 template <class T, class Function>

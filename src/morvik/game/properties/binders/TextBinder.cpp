@@ -1,6 +1,7 @@
 #include "morvik/game/properties/binders/TextBinder.h"
 
 #include "morvik/game/properties/IProperty.h"
+#include "platform/core/Callback.h"
 #include "platform/display/text/BitmapText.h"
 #include "platform/kit/buttons/Button.h"
 #include "platform/kit/text/Label.h"
@@ -13,7 +14,7 @@ namespace morvik {
 
 namespace {
 
-using TextWriter = std::function<void(std::string)>;
+using TextWriter = platform::Callback<void(std::string)>;
 
 /// The "text" setter of the first of these classes that `object` is of.
 template <class Class, class... Others>

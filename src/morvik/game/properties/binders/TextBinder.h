@@ -1,9 +1,9 @@
 #pragma once
 
 #include "morvik/game/properties/binders/IBinded.h"
+#include "platform/core/Callback.h"
 #include "platform/display/tree/DisplayObject.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,7 +39,7 @@ public:
                                        std::shared_ptr<platform::BitmapFontTextRenderer> renderer = nullptr);
 
     /// Called after each refresh.
-    std::function<void(IProperty& property, platform::DisplayObject& displayObject)> onRefreshFunc;
+    platform::Callback<void(IProperty& property, platform::DisplayObject& displayObject)> onRefreshFunc;
 
     const platform::DisplayObjectPtr& displayObject() const { return _displayObject; }
 
@@ -52,7 +52,7 @@ private:
                                             std::string_view propertyName);
 
     platform::DisplayObjectPtr _displayObject;
-    std::function<void(std::string)> _write;
+    platform::Callback<void(std::string)> _write;
 };
 
 } // namespace morvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "morvik/game/states/timeline/ITimelineChild.h"
+#include "platform/core/Callback.h"
 #include "platform/tween/Tween.h"
 
 #include <functional>
@@ -24,7 +25,7 @@ enum class TimelineAlign { Normal, Start, Sequence };
 /// it plays on the tween library's clock as soon as it holds something.
 class StateTimeline : public ITimelineChild {
 public:
-    using Callback = std::function<void()>;
+    using Callback = platform::Callback<void()>;
 
     static constexpr const char* AT_END = "+=0";
 

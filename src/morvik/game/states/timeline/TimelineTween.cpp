@@ -1,5 +1,7 @@
 #include "morvik/game/states/timeline/TimelineTween.h"
 
+#include "platform/core/Callback.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -33,7 +35,7 @@ void TimelineTween::renderAt(double time, bool suppressEvents) {
         return;
     }
 
-    const auto notify = [&](const std::function<void()>& callback) {
+    const auto notify = [&](const platform::Callback<void()>& callback) {
         if (callback && _target && !suppressEvents) {
             callback();
         }

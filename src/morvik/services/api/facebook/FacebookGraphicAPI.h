@@ -1,9 +1,9 @@
 #pragma once
 
 #include "morvik/services/api/BaseAPIAction.h"
+#include "platform/core/Callback.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace morvik {
 
@@ -65,7 +65,7 @@ public:
     void actionFailedHandler(const platform::WebLoader& loader, std::string_view reason) override;
 
 protected:
-    using CloseHandler = std::function<void(const Params& accessToken)>;
+    using CloseHandler = platform::Callback<void(const Params& accessToken)>;
 
     /// Starts the login, and calls `closeHandler` with the "access_token" parameter if it closes with a token.
     virtual void start(bool isSlience, const CloseHandler& closeHandler);

@@ -6,6 +6,7 @@
 #include "morvik/services/api/ServiceAlerts.h"
 #include "morvik/services/api/oauth/OAuthSteps.h"
 #include "morvik/services/oauth/OAuthToken.h"
+#include "platform/core/Callback.h"
 #include "platform/stage/Runtime.h"
 
 namespace morvik {
@@ -42,7 +43,7 @@ void BaseOAuth::start(bool isSilence) {
     }
 }
 
-void BaseOAuth::onceClosed(std::function<void()> handler) {
+void BaseOAuth::onceClosed(platform::Callback<void()> handler) {
     const auto id = std::make_shared<platform::ListenerId>();
     *id = addEventListener(platform::Event::CLOSE, [this, id, handler = std::move(handler)] {
         removeEventListener(*id);
@@ -195,7 +196,7 @@ Params BaseOAuth::requestTokenParams() const {
     return Params().addParam("oauth_token", _requestToken ? _requestToken->key() : "");
 }
 
-std::function<void()> BaseOAuth::failAlertHandler() {
+platform::Callback<void()> BaseOAuth::failAlertHandler() {
     return platform::guarded(this, &BaseOAuth::closeFailAlertHandler);
 }
 

@@ -5,9 +5,9 @@
 #include "morvik/services/api/oauth/TokenStore.h"
 #include "morvik/services/oauth/OAuthConsumer.h"
 #include "morvik/services/oauth/OAuthSignature.h"
+#include "platform/core/Callback.h"
 #include "platform/core/EventDispatcher.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,7 +47,7 @@ public:
     /// A silent login only checks a stored token, and shows nothing.
     void start(bool isSilence);
     /// Calls `handler` at the next "close" and then drops it. Until then the login owns what it captures.
-    void onceClosed(std::function<void()> handler);
+    void onceClosed(platform::Callback<void()> handler);
 
     void onAPIActionSucceeded(platform::Object& dispatcher) override;
     void onAPIActionFailed(platform::Object& dispatcher) override;
@@ -56,7 +56,7 @@ public:
     void onEnd();
 
     /// Makes the box that asks for a PIN, where the service's page can neither be watched nor link back.
-    std::function<std::shared_ptr<InputBox>()> inputBoxFactory;
+    platform::Callback<std::shared_ptr<InputBox>()> inputBoxFactory;
 
 protected:
     /// The verifier for a return that brought none. The service rejects it, which ends the login.
@@ -92,7 +92,7 @@ private:
     bool isInspection(const platform::Object& dispatcher) const;
     Params requestTokenParams() const;
     void watchWebView(WebViewResponseBox& box);
-    std::function<void()> failAlertHandler();
+    platform::Callback<void()> failAlertHandler();
 
     TokenStore _store;
     std::string _title;

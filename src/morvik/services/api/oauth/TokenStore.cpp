@@ -3,6 +3,7 @@
 #include "morvik/data/local/ClassAliases.h"
 #include "morvik/data/local/LocalDataManager.h"
 #include "morvik/services/oauth/OAuthToken.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 
@@ -12,7 +13,7 @@ TokenStore::TokenStore(std::string_view localDataName) : _localDataName(localDat
     ClassAliases::registerClassAlias<OAuthToken>(OAuthToken::CLASS_ALIAS_NAME);
 }
 
-std::shared_ptr<OAuthToken> TokenStore::load(const std::function<std::shared_ptr<OAuthToken>()>& factory) const {
+std::shared_ptr<OAuthToken> TokenStore::load(const platform::Callback<std::shared_ptr<OAuthToken>()>& factory) const {
     if (_unwritten) {
         return *_unwritten;
     }

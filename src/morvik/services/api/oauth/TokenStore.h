@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include "platform/core/Callback.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@ public:
     explicit TokenStore(std::string_view localDataName);
 
     /// A record that cannot be read, or that is no token, counts as none. `factory` stands in for a missing one.
-    std::shared_ptr<OAuthToken> load(const std::function<std::shared_ptr<OAuthToken>()>& factory) const;
+    std::shared_ptr<OAuthToken> load(const platform::Callback<std::shared_ptr<OAuthToken>()>& factory) const;
     /// None deletes the record.
     void save(std::shared_ptr<OAuthToken> token);
 

@@ -3,6 +3,7 @@
 #include "morvik/display/GUIUtil.h"
 #include "morvik/services/api/facebook/FacebookGraphicAPI.h"
 #include "morvik/services/api/facebook/FacebookOAuth.h"
+#include "platform/core/Callback.h"
 #include "platform/kit/list/List.h"
 
 #include <fmt/core.h>
@@ -25,7 +26,7 @@ std::shared_ptr<std::uint32_t> joinSubmissionsUnderWay(const std::string& appID,
     return highest;
 }
 
-void offerToSubmitAgain(std::function<void()> retry) {
+void offerToSubmitAgain(platform::Callback<void()> retry) {
     GUIUtil::createAlert("Unable to submit score.", "Oops...", {{"Try Later"}, {"Retry", std::move(retry)}});
 }
 

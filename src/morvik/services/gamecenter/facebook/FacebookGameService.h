@@ -4,11 +4,11 @@
 #include "morvik/display/responses/social/MentionBoxFactory.h"
 #include "morvik/display/theme/templates/DefaultTemplate.h"
 #include "morvik/services/api/IAPIActionListener.h"
+#include "platform/core/Callback.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Global.h"
 
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -29,8 +29,8 @@ struct FacebookGameServiceOptions {
     platform::List* list = nullptr;
     /// For rows without a photo.
     platform::TexturePtr defaultTexture;
-    std::function<void()> onAPICompletedFunc;
-    std::function<void()> onAPIFailureFunc;
+    platform::Callback<void()> onAPICompletedFunc;
+    platform::Callback<void()> onAPIFailureFunc;
     /// Told when a row's picture arrives; without one the service redraws the list itself.
     IListItemDataListener* listUpdateListener = nullptr;
 };
@@ -109,8 +109,8 @@ private:
     platform::Ref<platform::List> _list;
     platform::Ref<IListItemDataListener> _listUpdateListener;
     platform::TexturePtr _defaultTexture;
-    std::function<void()> _onCompleted;
-    std::function<void()> _onFailure;
+    platform::Callback<void()> _onCompleted;
+    platform::Callback<void()> _onFailure;
 
     Slot _taggableFriends;
     Slot _friendScores;

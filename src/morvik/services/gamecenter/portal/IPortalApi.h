@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/EventDispatcher.h"
 
-#include <functional>
 #include <string>
 
 namespace morvik {
@@ -14,7 +14,7 @@ public:
     static constexpr std::string_view LOGIN = "login";
 
     /// Reaches the portal at `location`, or at its usual one when that is empty. `onDone` runs later, once.
-    virtual void load(const std::string& location, std::function<void(bool hasLoaded)> onDone) = 0;
+    virtual void load(const std::string& location, platform::Callback<void(bool hasLoaded)> onDone) = 0;
 
     /// Once this returns, `isGuest` tells whether the player is signed in.
     virtual void connect() = 0;

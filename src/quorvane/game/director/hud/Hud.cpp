@@ -4,6 +4,7 @@
 #include "morvik/display/managers/fonts/ColorTextFormat.h"
 #include "morvik/game/planes/InterfacePlane.h"
 #include "morvik/game/properties/binders/TextBinder.h"
+#include "platform/core/Callback.h"
 #include "platform/kit/buttons/ToggleButton.h"
 #include "platform/kit/text/TextRenderer.h"
 #include "platform/tween/Tween.h"
@@ -126,7 +127,7 @@ void Hud::bindGain() {
     _scoreboard.proGain->addBinder(binder);
 }
 
-void Hud::bindCounter(HudCounter counter, morvik::NumericProperty& value, std::function<std::string()> toText) {
+void Hud::bindCounter(HudCounter counter, morvik::NumericProperty& value, platform::Callback<std::string()> toText) {
     platform::TextRenderer& text = counterText(counter);
     const auto binder = platform::create<morvik::TextBinder>(platform::shared(&text));
     binder->onRefreshFunc = [&text](auto&, auto&) { bounceText(text); };

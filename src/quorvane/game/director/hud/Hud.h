@@ -1,6 +1,7 @@
 #pragma once
 
 #include "morvik/display/GUIDesigner.h"
+#include "platform/core/Callback.h"
 #include "platform/kit/text/TextRenderer.h"
 #include "quorvane/game/director/hud/HudCounter.h"
 #include "quorvane/game/director/hud/MessageBanner.h"
@@ -52,7 +53,7 @@ private:
     void addButtons();
     void addReadyButton();
     void bindGain();
-    void bindCounter(HudCounter counter, morvik::NumericProperty& value, std::function<std::string()> toText);
+    void bindCounter(HudCounter counter, morvik::NumericProperty& value, platform::Callback<std::string()> toText);
 
     BaseScript& _script;
     Scoreboard& _scoreboard;

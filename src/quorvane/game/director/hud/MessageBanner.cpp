@@ -3,6 +3,7 @@
 #include "morvik/display/GUIUtil.h"
 #include "morvik/display/theme/ThemeSettings.h"
 #include "morvik/game/planes/InterfacePlane.h"
+#include "platform/core/Callback.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/kit/buttons/Button.h"
 #include "platform/kit/text/TextRenderer.h"
@@ -18,7 +19,7 @@ constexpr double READING_TIME = 2;
 constexpr double LINE_LAG = 0.15;
 constexpr double FADED_ALPHA = 0.0001;
 
-void slideInAndFade(platform::DisplayObject& text, double delay, double skew, std::function<void()> onComplete) {
+void slideInAndFade(platform::DisplayObject& text, double delay, double skew, platform::Callback<void()> onComplete) {
     text.setVisible(true);
     const double offStage = -platform::currentStage().stageWidth() / 2;
     platform::Tween::fromTo(text, SLIDE_DURATION, {{"pivotX", offStage}, {"alpha", FADED_ALPHA}, {"skewX", skew}},

@@ -4,6 +4,7 @@
 #include "morvik/game/objects/dimension/support/StackVelocity.h"
 #include "morvik/game/planes/BasePlane.h"
 #include "morvik/game/planes/collision/interactions/IInteraction.h"
+#include "platform/core/Callback.h"
 #include "quorvane/FrameResource.h"
 #include "quorvane/data/Positions.h"
 #include "quorvane/game/BaseScript.h"
@@ -243,7 +244,7 @@ void BaseCollectObject::startFadeOut() {
     schedule(_fadeOutDuration + DISPOSAL_DELAY, [this] { dispose(); });
 }
 
-void BaseCollectObject::schedule(double delay, std::function<void()> function) {
+void BaseCollectObject::schedule(double delay, platform::Callback<void()> function) {
     _timeline.add(platform::Tween::delayedCall(*this, delay, std::move(function)));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/display/tree/Image.h"
 #include "platform/tween/Timeline.h"
 #include "quorvane/game/frames/LayerSetting.h"
@@ -75,7 +76,7 @@ protected:
     /// Of the body and the shadow, until the projection next sets them.
     void setDrawnScale(double scale);
     /// Calls `function` after `delay`, unless the flight is ended or the object disposed before that.
-    void schedule(double delay, std::function<void()> function);
+    void schedule(double delay, platform::Callback<void()> function);
     void bounce(double distanceY, double duration) { _flight.bounce(distanceY, _ground->z(), duration); }
 
     /// In a step, when `onNotMovingY` moves the object.

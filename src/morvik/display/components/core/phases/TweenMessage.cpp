@@ -1,5 +1,6 @@
 #include "morvik/display/components/core/phases/TweenMessage.h"
 
+#include "platform/core/Callback.h"
 #include "platform/core/Global.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/tree/Image.h"
@@ -43,7 +44,7 @@ void TweenMessage::alignChildrenPivots(double fractionX, double fractionY) {
     }
 }
 
-ClockTweens TweenMessage::show(double duration, double delayRemove, std::function<void()> onCompleteFunc,
+ClockTweens TweenMessage::show(double duration, double delayRemove, platform::Callback<void()> onCompleteFunc,
                                double delayComplete, bool reverse) {
     if (reverse) {
         std::ranges::reverse(_messages);
@@ -52,7 +53,7 @@ ClockTweens TweenMessage::show(double duration, double delayRemove, std::functio
 }
 
 ClockTweens TweenMessage::showCustom(const DisplayObjects& objects, double duration, double delayRemove,
-                                     std::function<void()> onCompleteFunc, double delayComplete) {
+                                     platform::Callback<void()> onCompleteFunc, double delayComplete) {
     for (const auto& object : objects) {
         addChild(object);
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "morvik/display/animation/TweenUtils.h"
+#include "platform/core/Callback.h"
 #include "platform/display/texture/Texture.h"
 #include "platform/kit/core/Control.h"
 
-#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -41,13 +41,13 @@ public:
     void alignChildrenPivots(double fractionX = 0.5, double fractionY = 0.5);
 
     /// Plays the stored messages, for `duration` seconds each. `reverse` turns their order round for good.
-    ClockTweens show(double duration, double delayRemove = 0, std::function<void()> onCompleteFunc = {},
+    ClockTweens show(double duration, double delayRemove = 0, platform::Callback<void()> onCompleteFunc = {},
                      double delayComplete = 0, bool reverse = false);
 
     /// Each object is removed `delayRemove` seconds after it arrives; with not-a-number it stays. `onCompleteFunc`
     /// runs `delayComplete` seconds after the last removal, a delay that is not a number counting as 0.
     ClockTweens showCustom(const DisplayObjects& objects, double duration, double delayRemove = 0,
-                           std::function<void()> onCompleteFunc = {}, double delayComplete = 0);
+                           platform::Callback<void()> onCompleteFunc = {}, double delayComplete = 0);
 
     /// Has each object removed when its tween completes, or gives the tweens `progress` instead.
     void removeMessages(const DisplayObjects& objects, const ClockTweens& tweens, double delayRemove = 0,

@@ -4,6 +4,7 @@
 #include "morvik/display/components/lists/facebook/FacebookListItemRenderer.h"
 #include "morvik/services/api/facebook/FacebookOAuth.h"
 #include "morvik/services/gamecenter/facebook/FacebookGameService.h"
+#include "platform/core/Callback.h"
 #include "platform/core/TimeUnits.h"
 #include "platform/display/tree/Quad.h"
 #include "platform/host/Clock.h"
@@ -43,9 +44,9 @@ void fitTilePhoto(SimpleListItemRenderer& tile) {
 
 } // namespace
 
-FacebookFriendScoreView::FacebookFriendScoreView(FacebookOAuth& auth, std::function<void()> logInHandler,
-                                                 std::function<void(bool)> loadScoresHandler,
-                                                 std::function<void()> shareHandler,
+FacebookFriendScoreView::FacebookFriendScoreView(FacebookOAuth& auth, platform::Callback<void()> logInHandler,
+                                                 platform::Callback<void(bool)> loadScoresHandler,
+                                                 platform::Callback<void()> shareHandler,
                                                  std::shared_ptr<platform::List> list, double refreshTime)
     : _auth(&auth), _logInHandler(std::move(logInHandler)), _loadScoresHandler(std::move(loadScoresHandler)),
       _shareHandler(std::move(shareHandler)), _list(list ? std::move(list) : platform::create<platform::List>()),

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Global.h"
 #include "platform/kit/layout/LayoutGroup.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,9 +24,10 @@ public:
     static inline platform::Global<std::string> LOGIN_BUTTON_STYLE_NAME{"LOGIN_BUTTON_STYLE_NAME"};
     static inline platform::Global<std::string> SCORE_ITEM_RENDERER_STYLE_NAME{"SCORE_ITEM_RENDERER_STYLE_NAME"};
 
-    FacebookFriendScoreView(FacebookOAuth& auth, std::function<void()> logInHandler,
-                            std::function<void(bool isSilence)> loadScoresHandler, std::function<void()> shareHandler,
-                            std::shared_ptr<platform::List> list = nullptr, double refreshTime = 120);
+    FacebookFriendScoreView(FacebookOAuth& auth, platform::Callback<void()> logInHandler,
+                            platform::Callback<void(bool isSilence)> loadScoresHandler,
+                            platform::Callback<void()> shareHandler, std::shared_ptr<platform::List> list = nullptr,
+                            double refreshTime = 120);
 
     /// For the service that fills it.
     platform::List& list() const { return *_list; }
@@ -44,9 +45,9 @@ private:
     void refresh(bool checksTime);
 
     platform::Ref<FacebookOAuth> _auth;
-    std::function<void()> _logInHandler;
-    std::function<void(bool)> _loadScoresHandler;
-    std::function<void()> _shareHandler;
+    platform::Callback<void()> _logInHandler;
+    platform::Callback<void(bool)> _loadScoresHandler;
+    platform::Callback<void()> _shareHandler;
     std::shared_ptr<platform::List> _list;
     std::shared_ptr<platform::LayoutGroup> _loginOverlay;
     double _refreshTime;                 // milliseconds

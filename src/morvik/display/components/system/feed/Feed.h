@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/core/Value.h"
 #include "platform/display/texture/Texture.h"
 #include "platform/display/tree/DisplayObject.h"
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -14,8 +14,8 @@ namespace morvik {
 /// meet before going on. Adding an object hides it. `vars` are further values, by the names of `ControlProperties`.
 class Feed {
 public:
-    using Action = std::function<void(Feed&)>;
-    using Condition = std::function<bool()>;
+    using Action = platform::Callback<void(Feed&)>;
+    using Condition = platform::Callback<bool()>;
 
     explicit Feed(Action onShowContentsFunc = {}, Action onHideContentsFunc = {}, Condition validConditionFunc = {});
 

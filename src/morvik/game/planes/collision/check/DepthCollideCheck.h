@@ -1,8 +1,8 @@
 #pragma once
 
 #include "morvik/game/planes/collision/check/RectCollideCheck.h"
+#include "platform/core/Callback.h"
 
-#include <functional>
 #include <utility>
 
 namespace morvik {
@@ -11,7 +11,7 @@ namespace morvik {
 class DepthCollideCheck : public RectCollideCheck {
 public:
     /// In a tree's walk, both colliders have an owner.
-    using DepthTest = std::function<bool(const ICollider& unit1, const ICollider& unit2)>;
+    using DepthTest = platform::Callback<bool(const ICollider& unit1, const ICollider& unit2)>;
 
     explicit DepthCollideCheck(DepthTest isDepthValidFunc) : _isDepthValidFunc(std::move(isDepthValidFunc)) {}
 
