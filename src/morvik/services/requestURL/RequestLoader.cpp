@@ -4,6 +4,7 @@
 #include "platform/stage/Runtime.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace morvik {
 
@@ -50,12 +51,15 @@ void RequestLoader::completeHandler(platform::Event& event) {
 }
 
 void RequestLoader::failureHandler(platform::ErrorEvent& event) {
+    _dropsFailedRequest = false;
     if (_listener) {
         platform::runHandler([&] { _listener->onError(&event); });
     }
-    // A picture that arrived whole but cannot be read will be no better next time.
-    const bool hasArrived = platform::WebReply{.status = event.errorId()}.isSuccess();
-    loadNext(!hasArrived);
+    loadNext(!std::exchange(_dropsFailedRequest, false));
+}
+
+void RequestLoader::dropFailedRequest() {
+    _dropsFailedRequest = true;
 }
 
 void RequestLoader::loadNext(bool keepsCurrent) {

@@ -27,6 +27,9 @@ public:
     const platform::WebLoader& urlLoader() const { return *_urlLoader; }
     const platform::PictureLoader& loader() const { return *_loader; }
 
+    /// From inside `onError`: the request that failed leaves the queue, rather than waiting for the next pass.
+    void dropFailedRequest();
+
 protected:
     virtual void loadRequest(std::size_t position);
     virtual void retryLoadHandler();
@@ -48,6 +51,7 @@ private:
     std::shared_ptr<platform::WebLoader> _urlLoader = platform::create<platform::WebLoader>();
     std::shared_ptr<platform::PictureLoader> _loader = platform::create<platform::PictureLoader>();
     std::vector<Request> _pendingRequests;
+    bool _dropsFailedRequest = false; // asked for while `onError` runs
 };
 
 } // namespace morvik

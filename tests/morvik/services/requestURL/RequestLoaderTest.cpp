@@ -110,7 +110,7 @@ TEST_F(RequestLoaderTest, AListenerMayQueueMoreAndMayThrow) {
     EXPECT_FALSE(loader.isBusy());
 }
 
-TEST_F(RequestLoaderTest, DecodesPicturesAndGivesUpOnWhatIsNone) {
+TEST_F(RequestLoaderTest, DecodesPicturesAndKeepsWhatCannotBeDecodedForTheNextPass) {
     testHost.peer.on("/logo", ScriptedWeb::ok(std::string(platform::asText(encodePng(platform::solidBitmap(6, 3))))));
     RequestLoader loader(&log, 1);
 
@@ -119,7 +119,8 @@ TEST_F(RequestLoaderTest, DecodesPicturesAndGivesUpOnWhatIsNone) {
 
     EXPECT_THAT(outcomes(), ElementsAre("failed words", "ok logo"));
     EXPECT_EQ(loader.loader().bitmap().width, 6);
-    EXPECT_FALSE(loader.hasPendingRequests());
+    EXPECT_TRUE(loader.hasPendingRequests());
+    EXPECT_THAT(outcomes(60), ElementsAre("failed words"));
 }
 
 TEST_F(RequestLoaderTest, ItsReplyAndItsTimerMayOutliveIt) {
