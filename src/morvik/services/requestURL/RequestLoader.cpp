@@ -43,19 +43,26 @@ void RequestLoader::loadRequest(std::size_t position) {
     (isPicture ? *_loader : *_urlLoader).load(request);
 }
 
+// A listener may release this loader, which then starts nothing more.
 void RequestLoader::completeHandler(platform::Event& event) {
+    const platform::Lifeline isHeld(*this);
     if (_listener) {
         platform::runHandler([&] { _listener->onComplete(event); });
     }
-    loadNext(false);
+    if (isHeld.isAlive()) {
+        loadNext(false);
+    }
 }
 
 void RequestLoader::failureHandler(platform::ErrorEvent& event) {
+    const platform::Lifeline isHeld(*this);
     _dropsFailedRequest = false;
     if (_listener) {
         platform::runHandler([&] { _listener->onError(&event); });
     }
-    loadNext(!std::exchange(_dropsFailedRequest, false));
+    if (isHeld.isAlive()) {
+        loadNext(!std::exchange(_dropsFailedRequest, false));
+    }
 }
 
 void RequestLoader::dropFailedRequest() {

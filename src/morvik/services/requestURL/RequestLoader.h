@@ -10,7 +10,8 @@
 namespace morvik {
 
 /// Sends web requests one at a time, first in, first out. A pass walks the queue once: what succeeds leaves it,
-/// and what fails stays for the next pass. An error in the listener does not hold the queue up.
+/// and what fails stays for the next pass. An error in the listener does not hold the queue up, and a listener may
+/// release the loader.
 class RequestLoader : public virtual platform::Object {
 public:
     /// Requests are told apart by identity.
