@@ -4,6 +4,7 @@
 #include "platform/stage/Runtime.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace morvik {
 
@@ -42,20 +43,30 @@ void RequestLoader::loadRequest(std::size_t position) {
     (isPicture ? *_loader : *_urlLoader).load(request);
 }
 
+// A listener may release this loader, which then starts nothing more.
 void RequestLoader::completeHandler(platform::Event& event) {
+    const platform::Lifeline isHeld(*this);
     if (_listener) {
         platform::runHandler([&] { _listener->onComplete(event); });
     }
-    loadNext(false);
+    if (isHeld.isAlive()) {
+        loadNext(false);
+    }
 }
 
 void RequestLoader::failureHandler(platform::ErrorEvent& event) {
+    const platform::Lifeline isHeld(*this);
+    _dropsFailedRequest = false;
     if (_listener) {
         platform::runHandler([&] { _listener->onError(&event); });
     }
-    // A picture that arrived whole but cannot be read will be no better next time.
-    const bool hasArrived = platform::WebReply{.status = event.errorId()}.isSuccess();
-    loadNext(!hasArrived);
+    if (isHeld.isAlive()) {
+        loadNext(!std::exchange(_dropsFailedRequest, false));
+    }
+}
+
+void RequestLoader::dropFailedRequest() {
+    _dropsFailedRequest = true;
 }
 
 void RequestLoader::loadNext(bool keepsCurrent) {

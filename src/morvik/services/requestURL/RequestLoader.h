@@ -10,7 +10,8 @@
 namespace morvik {
 
 /// Sends web requests one at a time, first in, first out. A pass walks the queue once: what succeeds leaves it,
-/// and what fails stays for the next pass. An error in the listener does not hold the queue up.
+/// and what fails stays for the next pass. An error in the listener does not hold the queue up, and a listener may
+/// release the loader.
 class RequestLoader : public virtual platform::Object {
 public:
     /// Requests are told apart by identity.
@@ -26,6 +27,9 @@ public:
     bool hasPendingRequests() const { return !_pendingRequests.empty(); }
     const platform::WebLoader& urlLoader() const { return *_urlLoader; }
     const platform::PictureLoader& loader() const { return *_loader; }
+
+    /// From inside `onError`: the request that failed leaves the queue, rather than waiting for the next pass.
+    void dropFailedRequest();
 
 protected:
     virtual void loadRequest(std::size_t position);
@@ -48,6 +52,7 @@ private:
     std::shared_ptr<platform::WebLoader> _urlLoader = platform::create<platform::WebLoader>();
     std::shared_ptr<platform::PictureLoader> _loader = platform::create<platform::PictureLoader>();
     std::vector<Request> _pendingRequests;
+    bool _dropsFailedRequest = false; // asked for while `onError` runs
 };
 
 } // namespace morvik

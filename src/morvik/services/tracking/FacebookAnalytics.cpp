@@ -5,6 +5,7 @@
 #include "platform/core/Callback.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 
 #include <fmt/core.h>
 
@@ -16,6 +17,15 @@ namespace morvik {
 namespace {
 
 platform::Global<std::shared_ptr<FacebookAnalytics>> currentAnalytics;
+
+/// Every field, also an empty one, which `Params` would leave out: the endpoint expects each of them in every post.
+std::string formText(const platform::Value::Map& fields) {
+    std::vector<std::string> pairs;
+    for (const auto& [name, value] : fields) {
+        pairs.push_back(name + "=" + Params::encode(Params::valueText(value)));
+    }
+    return platform::join(pairs, "&");
+}
 
 } // namespace
 
@@ -68,16 +78,17 @@ void FacebookAnalytics::sendAppEvent(Records customEvents, bool withAdvertiserTr
 }
 
 void FacebookAnalytics::post(bool withAdvertiserTrack, bool withApplicationTracking) {
-    Params form;
-    form.set("event", "CUSTOM_APP_EVENTS");
-    form.set("attribution", _trackingIDFunc ? _trackingIDFunc() : "");
-    form.set("advertiser_tracking_enabled", withAdvertiserTrack ? 1 : 0);
-    form.set("application_tracking_enabled", withApplicationTracking ? 1 : 0);
-    form.set("custom_events", platform::toJson(platform::Value::List(_stackEvents.begin(), _stackEvents.end())));
+    const platform::Value::Map form{
+        {"event", "CUSTOM_APP_EVENTS"},
+        {"attribution", _trackingIDFunc ? _trackingIDFunc() : ""},
+        {"advertiser_tracking_enabled", withAdvertiserTrack ? 1 : 0},
+        {"application_tracking_enabled", withApplicationTracking ? 1 : 0},
+        {"custom_events", platform::toJson(platform::Value::List(_stackEvents.begin(), _stackEvents.end()))},
+    };
 
     _sendingEvents = std::exchange(_stackEvents, {});
     load(std::make_shared<platform::WebRequest>(platform::WebRequest{
-        .url = _url, .method = "POST", .contentType = "application/x-www-form-urlencoded", .body = form.toString()}));
+        .url = _url, .method = "POST", .contentType = "application/x-www-form-urlencoded", .body = formText(form)}));
 }
 
 void FacebookAnalytics::finishLoad() {

@@ -110,7 +110,7 @@ TEST_F(RequestLoaderTest, AListenerMayQueueMoreAndMayThrow) {
     EXPECT_FALSE(loader.isBusy());
 }
 
-TEST_F(RequestLoaderTest, DecodesPicturesAndGivesUpOnWhatIsNone) {
+TEST_F(RequestLoaderTest, DecodesPicturesAndKeepsWhatCannotBeDecodedForTheNextPass) {
     testHost.peer.on("/logo", ScriptedWeb::ok(std::string(platform::asText(encodePng(platform::solidBitmap(6, 3))))));
     RequestLoader loader(&log, 1);
 
@@ -119,7 +119,28 @@ TEST_F(RequestLoaderTest, DecodesPicturesAndGivesUpOnWhatIsNone) {
 
     EXPECT_THAT(outcomes(), ElementsAre("failed words", "ok logo"));
     EXPECT_EQ(loader.loader().bitmap().width, 6);
-    EXPECT_FALSE(loader.hasPendingRequests());
+    EXPECT_TRUE(loader.hasPendingRequests());
+    EXPECT_THAT(outcomes(60), ElementsAre("failed words"));
+}
+
+TEST_F(RequestLoaderTest, StopsWhenItsListenerReleasesIt) {
+    const std::pair<const char*, const char*> cases[] = {{"a", "ok a"}, {"bad", "failed bad"}};
+    for (const auto& [first, outcome] : cases) {
+        for (const bool isShared : {true, false}) {
+            SCOPED_TRACE(std::string(first) + (isShared ? ", shared" : ", owned alone"));
+            std::shared_ptr<RequestLoader> loader =
+                isShared ? platform::create<RequestLoader>(&log)
+                         : std::shared_ptr<RequestLoader>(std::make_unique<RequestLoader>(&log));
+            log.afterEach = [&loader] { loader.reset(); };
+            const std::size_t sent = testHost.peer.requests.size();
+
+            loader->load(request(first));
+            loader->load(request("b"));
+
+            EXPECT_THAT(outcomes(), ElementsAre(outcome));
+            EXPECT_EQ(testHost.peer.requests.size(), sent + 1);
+        }
+    }
 }
 
 TEST_F(RequestLoaderTest, ItsReplyAndItsTimerMayOutliveIt) {

@@ -78,6 +78,21 @@ TEST_F(FacebookAnalyticsTest, AFailedBatchGoesOutOnlyBehindLaterEvents) {
     EXPECT_TRUE(hasLogged("[WARNING] Fail to send data to fb analytics: Bad id"));
 }
 
+TEST_F(FacebookAnalyticsTest, EveryPostCarriesTheAttributionAlsoWhenThereIsNone) {
+    std::string attribution;
+    platform::create<FacebookAnalytics>("v2.5", "77", [&attribution] { return attribution; })->setActivated(true);
+    testHost.peer.on("activities", ScriptedWeb::ok(R"({"success": true})"));
+
+    for (const std::string each : {"", "id+1", ""}) {
+        attribution = each;
+        send("a");
+        step(1);
+        const platform::FormFields fields = platform::fieldsOf(testHost.peer.requests.back().body);
+        EXPECT_EQ(fields.contains("attribution") ? fields.at("attribution") : "none", each);
+    }
+    EXPECT_EQ(testHost.peer.requests.size(), 3U);
+}
+
 TEST_F(FacebookAnalyticsTest, StandardKeysOverwriteTheSendersAndCanBeLeftOut) {
     testHost.deviceFacts.application.versionNumber = "3.1";
     testHost.clock().setNow({1234.75});

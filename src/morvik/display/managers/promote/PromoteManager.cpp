@@ -123,7 +123,12 @@ void PromoteManager::onComplete(platform::Event& event) {
     }
 }
 
-void PromoteManager::onError(platform::Event* /*event*/) {
+void PromoteManager::onError(platform::Event* event) {
+    // A logo that arrived whole but cannot be read will be no better next time.
+    if (event && event->target() == &_loader.loader() &&
+        platform::WebReply{.status = _loader.loader().status()}.isSuccess()) {
+        _loader.dropFailedRequest();
+    }
     while (_isDebug && listArr().size() < _buttons.size()) {
         platform::logLine("[WARNING] Debug mode of cross promotion.");
         loadData(testLogo(), {.name = "TESTING " + std::to_string(listArr().size()),

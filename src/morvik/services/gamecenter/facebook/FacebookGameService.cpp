@@ -12,18 +12,25 @@
 #include <map>
 
 namespace morvik {
-namespace {
 
 /// Submissions that overlap, as those do that waited for one login, all read the same old score, and their posts
-/// may arrive in any order. So they share the highest score among them, and each posts that.
-std::shared_ptr<std::uint32_t> joinSubmissionsUnderWay(const std::string& appID, std::uint32_t score) {
-    static platform::Global<std::map<std::string, std::weak_ptr<std::uint32_t>>> underWay;
-    auto highest = (*underWay)[appID].lock();
-    if (!highest) {
-        (*underWay)[appID] = highest = std::make_shared<std::uint32_t>();
+/// may arrive in any order. So they share the highest score among them, and the first to have read posts it; a later
+/// one posts only a higher score that joined meanwhile.
+struct SubmissionsUnderWay {
+    std::uint32_t highest = 0;
+    std::optional<std::uint32_t> posted;
+};
+
+namespace {
+
+std::shared_ptr<SubmissionsUnderWay> joinSubmissionsUnderWay(const std::string& appID, std::uint32_t score) {
+    static platform::Global<std::map<std::string, std::weak_ptr<SubmissionsUnderWay>>> underWay;
+    auto joined = (*underWay)[appID].lock();
+    if (!joined) {
+        (*underWay)[appID] = joined = std::make_shared<SubmissionsUnderWay>();
     }
-    *highest = std::max(*highest, score);
-    return highest;
+    joined->highest = std::max(joined->highest, score);
+    return joined;
 }
 
 void offerToSubmitAgain(platform::Callback<void()> retry) {
@@ -88,13 +95,16 @@ void FacebookGameService::sumbitScore(bool isSilence, SubmitType type, std::uint
 
 void FacebookGameService::submitIfHighest(bool isSilence, std::uint32_t score) {
     _submission.emplace(); // taken, though there is no request yet
-    const auto highest = joinSubmissionsUnderWay(_oauth->appID(), score);
+    const auto underWay = joinSubmissionsUnderWay(_oauth->appID(), score);
 
     const auto reader = platform::create<FacebookGameService>(*_oauth);
-    reader->_onCompleted = [self = platform::shared(this), &stored = reader->_score, highest, isSilence] {
-        if (stored >= 0 && *highest >= static_cast<std::uint32_t>(stored)) {
-            self->_highestUnderWay = highest;
-            self->postScore(isSilence, *highest);
+    reader->_onCompleted = [self = platform::shared(this), &stored = reader->_score, underWay, isSilence] {
+        const std::uint32_t highest = underWay->highest;
+        if (stored >= 0 && highest >= static_cast<std::uint32_t>(stored) &&
+            (!underWay->posted || *underWay->posted < highest)) {
+            underWay->posted = highest;
+            self->_underWay = underWay;
+            self->postScore(isSilence, highest);
         }
     };
     reader->_onFailure = [unowned = reader.get(), isSilence] {
@@ -129,7 +139,7 @@ void FacebookGameService::onAPIActionSucceeded(platform::Object& action) {
     }
     slot.reset();
     if (&slot == &_submission) {
-        _highestUnderWay.reset();
+        _underWay.reset();
     }
     const bool isListFull = &slot == &_taggableFriends && reply["data"].list()->size() == _taggableLimit;
     if (_onCompleted) {
@@ -145,7 +155,7 @@ void FacebookGameService::onAPIActionFailed(platform::Object& action) {
     const auto request = platform::shared(slot->get());
     slot.reset();
     if (&slot == &_submission) {
-        _highestUnderWay.reset();
+        _underWay.reset();
         if (request->hasResendData()) {
             offerToSubmitAgain([self = platform::shared(this), request] {
                 self->_submission = request;

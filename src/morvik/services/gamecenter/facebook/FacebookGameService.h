@@ -23,6 +23,7 @@ namespace morvik {
 
 class FacebookGraphicAPI;
 class FacebookOAuth;
+struct SubmissionsUnderWay;
 
 struct FacebookGameServiceOptions {
     /// The list to fill. Without one the service only reads and submits the player's score.
@@ -118,7 +119,7 @@ private:
     Slot _submission;
     Slot _share;
 
-    std::shared_ptr<std::uint32_t> _highestUnderWay; // held during a `TYPE_MAX` submission
+    std::shared_ptr<SubmissionsUnderWay> _underWay; // held during a `TYPE_MAX` submission
     std::uint32_t _taggableLimit = 0;
     std::int32_t _score = FacebookUserScoreData::NO_SCORE;
     bool _withProfilePicture = true;

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace morvik {
 namespace {
 
@@ -87,6 +89,11 @@ TEST_F(PromoteManagerTest, SkipsItselfIncompleteEntriesAndBrokenLogos) {
     staged(buttons[0]);
     EXPECT_EQ(buttons[0]->defaultIcon()->width(), 30);
     EXPECT_EQ(buttons[0]->defaultIcon()->height(), 15);
+
+    step(301, 5); // a broken logo is not asked for again
+    EXPECT_EQ(std::ranges::count_if(testHost.peer.requests,
+                                    [](const platform::WebRequest& sent) { return sent.url.ends_with("id=broken"); }),
+              1);
 }
 
 TEST_F(PromoteManagerTest, OpensItsOneBoxAtTheGameAskedFor) {

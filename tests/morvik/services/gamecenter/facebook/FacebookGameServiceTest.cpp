@@ -117,18 +117,35 @@ TEST_F(FacebookGameServiceTest, PostsAScoreUnlessTheStoredOneIsHigherOrUnknown) 
     EXPECT_THROW(service()->sumbitScore(true, FacebookGameService::TYPE_MIN, 1), platform::Error);
 }
 
-TEST_F(FacebookGameServiceTest, ScoresThatWaitedForALoginLeaveTheHighestInAnyOrder) {
-    login->clearToken();
-    network.storedScore = 50;
-    for (const unsigned score : {60U, 100U, 80U}) {
-        service()->sumbitScore(true, FacebookGameService::TYPE_MAX, score);
-    }
+TEST_F(FacebookGameServiceTest, ScoresThatWaitedForALoginPostTheHighestOnce) {
+    const struct {
+        std::optional<int> stored;
+        std::vector<unsigned> scores;
+        std::vector<std::string> posts;
+    } cases[] = {
+        {std::nullopt, {50, 10}, {"50"}},
+        {50, {60, 100, 80}, {"100"}},
+        {100, {10, 100}, {"100"}},
+        {200, {60, 100}, {}},
+    };
+    for (const auto& [stored, scores, posts] : cases) {
+        SCOPED_TRACE(testing::PrintToString(scores));
+        login->clearToken();
+        network.storedScore = stored;
+        network.accepted.clear();
+        for (const unsigned score : scores) {
+            service()->sumbitScore(true, FacebookGameService::TYPE_MAX, score);
+        }
 
-    logIn();
+        logIn();
 
-    EXPECT_EQ(network.storedScore, 100);
-    for (const auto& request : network.accepted) {
-        EXPECT_TRUE(request.method == "GET" || request.url.ends_with("&score=100")) << request.url;
+        std::vector<std::string> posted;
+        for (const auto& request : network.accepted) {
+            if (request.method == "POST") {
+                posted.push_back(platform::queryOf(request.url).at("score"));
+            }
+        }
+        EXPECT_EQ(posted, posts);
     }
 }
 
