@@ -96,11 +96,16 @@ void GfxUtils::shakeDisplayObject(platform::Timeline* timeline, platform::Displa
 }
 
 platform::TweenPtr GfxUtils::tweenColor(TweenDummy& dummy, double duration, platform::Color toColor,
-                                        platform::TweenValues vars, platform::TweenOptions options) {
+                                        platform::TweenValues& vars, platform::TweenOptions options) {
     vars["red"] = platform::redOf(toColor);
     vars["green"] = platform::greenOf(toColor);
     vars["blue"] = platform::blueOf(toColor);
     return platform::Tween::to(dummy, duration, vars, std::move(options));
+}
+
+platform::TweenPtr GfxUtils::tweenColor(TweenDummy& dummy, double duration, platform::Color toColor,
+                                        platform::TweenValues&& vars, platform::TweenOptions options) {
+    return tweenColor(dummy, duration, toColor, vars, std::move(options));
 }
 
 platform::Color GfxUtils::getRandomColor(platform::Color lowerColor, platform::Color upperColor) {

@@ -33,6 +33,13 @@ TEST_F(GfxUtilsTest, ASecondFlashTakesOverFromTheFirst) {
     }
 }
 
+TEST_F(GfxUtilsTest, AColourTweenAddsTheChannelsToTheCallersMap) {
+    TweenDummy dummy(*quad);
+    platform::TweenValues vars{{"alpha", 0.3}};
+    GfxUtils::tweenColor(dummy, 1, 0xC86400, vars);
+    EXPECT_EQ(vars, (platform::TweenValues{{"alpha", 0.3}, {"red", 0xC8}, {"green", 0x64}, {"blue", 0}}));
+}
+
 TEST_F(GfxUtilsTest, BlinksEndAtTheAlphaOfTheCall) {
     const std::vector<std::function<void(const Blink&)>> blinkTwice{
         [&](const Blink& blink) { GfxUtils::flashImage(*quad, 2.5, blink); },
