@@ -24,7 +24,10 @@ void GfxUtils::flashScreenWith(IBaseScreen& screen, const platform::DisplayObjec
                                double fromAlpha, double toAlpha) {
     object->setTouchable(false);
     screen.addPopUp(object, false);
-    // Taking over the alpha kills the tween of an earlier flash, and its removal with it.
+    // A tween without a duration starts at once, so it takes the alpha over now from the tween of an earlier flash,
+    // which dies with its removal. The fade itself would take it over only at its first step, when the earlier one
+    // may already have completed in that step and taken the object off the stage.
+    platform::Tween::to(*object, 0, {{"alpha", fromAlpha}});
     platform::Tween::fromTo(*object, duration, {{"alpha", fromAlpha}}, {{"alpha", toAlpha}},
                             {.onComplete = [target = object.get()] { target->removeFromParent(); }});
 }
@@ -93,11 +96,16 @@ void GfxUtils::shakeDisplayObject(platform::Timeline* timeline, platform::Displa
 }
 
 platform::TweenPtr GfxUtils::tweenColor(TweenDummy& dummy, double duration, platform::Color toColor,
-                                        platform::TweenValues vars, platform::TweenOptions options) {
+                                        platform::TweenValues& vars, platform::TweenOptions options) {
     vars["red"] = platform::redOf(toColor);
     vars["green"] = platform::greenOf(toColor);
     vars["blue"] = platform::blueOf(toColor);
     return platform::Tween::to(dummy, duration, vars, std::move(options));
+}
+
+platform::TweenPtr GfxUtils::tweenColor(TweenDummy& dummy, double duration, platform::Color toColor,
+                                        platform::TweenValues&& vars, platform::TweenOptions options) {
+    return tweenColor(dummy, duration, toColor, vars, std::move(options));
 }
 
 platform::Color GfxUtils::getRandomColor(platform::Color lowerColor, platform::Color upperColor) {

@@ -42,9 +42,12 @@ public:
     static void shakeDisplayObject(platform::Timeline* timeline, platform::DisplayObject& object, int repeat,
                                    double maxHorizontalForce = 0, double maxVerticalForce = 0);
 
-    /// `vars` are further properties of the dummy to tween alongside, such as its alpha.
+    /// `vars` are further properties of the dummy to tween alongside, such as its alpha. The channels of `toColor`
+    /// are added to them as "red", "green" and "blue", so a caller's map holds them afterwards.
+    static platform::TweenPtr tweenColor(TweenDummy& dummy, double duration, platform::Color toColor,
+                                         platform::TweenValues& vars, platform::TweenOptions options = {});
     static platform::TweenPtr tweenColor(TweenDummy& dummy, double duration, platform::Color toColor = platform::WHITE,
-                                         platform::TweenValues vars = {}, platform::TweenOptions options = {});
+                                         platform::TweenValues&& vars = {}, platform::TweenOptions options = {});
 
     /// Each channel is drawn from that of the lesser colour up to, but without, that of the greater.
     static platform::Color getRandomColor(platform::Color lowerColor = platform::BLACK,

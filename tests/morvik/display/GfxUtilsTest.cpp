@@ -16,18 +16,28 @@ protected:
 
 TEST_F(GfxUtilsTest, ASecondFlashTakesOverFromTheFirst) {
     const auto screen = platform::create<BaseScreen>("game");
-    GfxUtils::flashScreenWith(*screen, quad);
-    EXPECT_EQ(quad->alpha(), 0.7);
-    EXPECT_FALSE(quad->isTouchable());
+    // Midway, and in the last frame of the first flash, which would end before the second one's first step.
+    for (const double flashAgainAfter : {0.2, 0.3 - FRAME / 2}) {
+        GfxUtils::flashScreenWith(*screen, quad);
+        EXPECT_EQ(quad->alpha(), 0.7);
+        EXPECT_FALSE(quad->isTouchable());
 
-    step(0.2);
-    GfxUtils::flashScreenWith(*screen, quad);
-    step(0.2);
-    EXPECT_EQ(platform::PopUpManager::popUps().size(), 1U);
-    EXPECT_NE(quad->parent(), nullptr) << "the first flash is over, but it no longer removes the quad";
-    EXPECT_GT(quad->alpha(), 0);
-    step(0.15);
-    EXPECT_EQ(quad->parent(), nullptr);
+        step(flashAgainAfter);
+        GfxUtils::flashScreenWith(*screen, quad);
+        step(0.2);
+        EXPECT_EQ(platform::PopUpManager::popUps().size(), 1U) << flashAgainAfter;
+        EXPECT_NE(quad->parent(), nullptr) << "the first flash is over, but it no longer removes the quad";
+        EXPECT_GT(quad->alpha(), 0);
+        step(0.15);
+        EXPECT_EQ(quad->parent(), nullptr);
+    }
+}
+
+TEST_F(GfxUtilsTest, AColourTweenAddsTheChannelsToTheCallersMap) {
+    TweenDummy dummy(*quad);
+    platform::TweenValues vars{{"alpha", 0.3}};
+    GfxUtils::tweenColor(dummy, 1, 0xC86400, vars);
+    EXPECT_EQ(vars, (platform::TweenValues{{"alpha", 0.3}, {"red", 0xC8}, {"green", 0x64}, {"blue", 0}}));
 }
 
 TEST_F(GfxUtilsTest, BlinksEndAtTheAlphaOfTheCall) {

@@ -11,6 +11,8 @@ namespace morvik {
 
 BaseResponseBox::BaseResponseBox(const DefaultTemplatePtr& prototype, const OptionalDesigner& designer)
     : _template(DefaultTemplate::prototypeOr(prototype).clone(this, designer)) {
+    // The content is laid out at the first draw after `show`, so that what is set in between is laid out too.
+    _template->setInitializesOnStage(false);
     _template->addEventListener(INITIALIZE, this, &BaseResponseBox::templateInitializeHandler);
     Control::addChildAt(_template, 0);
 }

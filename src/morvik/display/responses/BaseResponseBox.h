@@ -14,7 +14,8 @@ namespace morvik {
 /// A dialog box: a pop-up that wears a clone of a template and closes through its response buttons.
 ///
 /// A subclass sets the title and the responses in its constructor, and lays out its content in
-/// `templateInitializeHandler`. While it is shown the stage owns the box, so `create<MyBox>()->show()` is enough.
+/// `templateInitializeHandler`, which runs once, at the first draw after `show`. While it is shown the stage owns the
+/// box, so `create<MyBox>()->show()` is enough.
 class BaseResponseBox : public platform::Control, public virtual ITemplateListener {
 public:
     /// Without a prototype, `DefaultTemplate::PROTOTYPE` is cloned.

@@ -24,7 +24,9 @@ Control::Control() {
 }
 
 void Control::onAddedToStage() {
-    ensureInitialized();
+    if (_initializesOnStage) {
+        ensureInitialized();
+    }
     if (_isInvalid) {
         ValidationQueue::add(*this);
     }

@@ -29,6 +29,9 @@ public:
     bool isInitialized() const { return _isInitialized; }
     /// Has been drawn at least once.
     bool isCreated() const { return _isCreated; }
+    /// Off, the first staging no longer initialises the control: its first validation does, so that an owner can
+    /// still set it up between staging it and the next frame.
+    void setInitializesOnStage(bool initializes) { _initializesOnStage = initializes; }
     bool isDisposed() const { return _isDisposed; }
 
     bool isEnabled() const { return _isEnabled; }
@@ -74,7 +77,7 @@ public:
     void dispose() override;
 
 protected:
-    /// Runs once, at the first staging or validation, before the style.
+    /// Runs once, at the first staging (unless that is put off) or validation, before the style.
     virtual void initialize() {}
 
     /// Runs `commit`, `measure` and `arrange`. A control that invalidates itself in here is drawn again at once.
@@ -116,6 +119,7 @@ private:
     Size _maximum{INFINITE, INFINITE};
     Size _minimumTouch;
     bool _isEnabled = true;
+    bool _initializesOnStage = true;
     bool _isInvalid = true;
     bool _isQueued = false;
     bool _isInitializing = false;

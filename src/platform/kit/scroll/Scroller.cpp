@@ -83,8 +83,11 @@ void Scroller::arrange() {
     area.height = std::max(area.height, 0.0);
 
     const Size extent = layOutContent({area.width, area.height});
+    const Point formerPosition{horizontalScrollPosition(), verticalScrollPosition()};
     _owesScroll |= _horizontal.resize(area.width, extent.width, _snapsToPages);
     _owesScroll |= _vertical.resize(area.height, extent.height, _snapsToPages);
+    // A new range that moves the content, such as one that shrank under the position, is a scroll that ends at once.
+    _owesCompletion |= Point{horizontalScrollPosition(), verticalScrollPosition()} != formerPosition;
     arrangeViewport(area);
 
     arrangeBar(_horizontalBar, _horizontal, {area.x, height() - BAR_ROOM, area.width, BAR_ROOM});

@@ -21,7 +21,7 @@ class Scroller : public SkinnedControl {
 public:
     /// The finger has let go.
     static constexpr std::string_view END_INTERACTION = "endInteraction";
-    /// A scroll has come to rest.
+    /// A scroll has come to rest, also one that a new range forced on the position.
     static constexpr std::string_view SCROLL_COMPLETE = "scrollComplete";
     static constexpr double PAGE_DURATION = 0.4;
 

@@ -195,6 +195,21 @@ TEST_F(PagedListTest, PickingASymbolTurnsToItsPage) {
     EXPECT_EQ(next->bounds().center(), (platform::Point{195, 400}));
 }
 
+TEST_F(PagedListTest, TheIndicatorFollowsTheListWhenItsPagesAreRemoved) {
+    list->setLayout(indicator->createLayout());
+    indicator->bindTo(*list);
+    staged(list);
+    tap(*staged(indicator)->symbols().at(3));
+    step(1);
+    ASSERT_EQ(indicator->selectedIndex(), 3);
+
+    list->dataProvider()->setItems({"a", "b"});
+    frame();
+    EXPECT_EQ(list->horizontalPageIndex(), 1);
+    EXPECT_EQ(indicator->selectedIndex(), 1);
+    EXPECT_EQ(indicator->pageCount(), 4) << "counted once, at the list's creation";
+}
+
 TEST_F(PagedListTest, WithoutPagesAnArrowScrollsAlmostOneView) {
     list->setLayout(platform::create<platform::HorizontalLayout>());
     staged(list)->setHorizontalScrollPosition(100);

@@ -56,6 +56,23 @@ TEST_F(BaseResponseBoxTest, AKeptBoxLaysOutOnceAndRemembersItsLastResponse) {
     EXPECT_EQ(box->stage(), nullptr);
 }
 
+TEST_F(BaseResponseBoxTest, WhatIsSetBetweenShowAndTheFirstDrawIsLaidOutBeforeTheShowAnimation) {
+    std::vector<int> layoutsAtShowSteps;
+    box->getTemplate().setShowAnimationFunc(
+        [this, &layoutsAtShowSteps](platform::DisplayObject&) { layoutsAtShowSteps.push_back(box->layouts); });
+    box->show();
+    EXPECT_EQ(box->layouts, 0) << "laid out inside show";
+    box->getTemplate().setTitle("LATE TITLE", 60);
+    frame();
+
+    EXPECT_EQ(box->layouts, 1);
+    EXPECT_TRUE(shows("LATE TITLE"));
+    ASSERT_NE(box->getTemplate().txtTitle(), nullptr);
+    EXPECT_EQ(box->getTemplate().txtTitle()->bounds(), box->designer().getRect(Highlight::TITLE));
+    ASSERT_FALSE(layoutsAtShowSteps.empty());
+    EXPECT_EQ(layoutsAtShowSteps.front(), 1);
+}
+
 TEST_F(BaseResponseBoxTest, ThePanelLiesUnderTheContentAndCoversTheBounds) {
     open();
     EXPECT_EQ(box->getTemplate().childAt(0), box->getTemplate().foregroundSkin());

@@ -32,7 +32,9 @@ SliderSettingListItemData::SliderSettingListItemData(std::shared_ptr<SettingReco
       _minimum(minimum), _maximum(maximum), _onChangeFunc(std::move(onChangeFunc)) {}
 
 platform::Value SliderSettingListItemData::defaultValue() const {
-    return std::max<double>(_minimum, std::min<double>(BaseSettingListItemData::defaultValue().toNumber(), _maximum));
+    const platform::Value stored = BaseSettingListItemData::defaultValue(); // none without a record
+    return stored.isNone() ? stored
+                           : platform::Value(std::max<double>(_minimum, std::min<double>(stored.toNumber(), _maximum)));
 }
 
 platform::Value SliderSettingListItemData::value() const {
