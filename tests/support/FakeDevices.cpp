@@ -1,7 +1,6 @@
 #include "support/FakeDevices.h"
 
 #include "platform/core/Error.h"
-#include "platform/web/WebAddress.h"
 
 #include <fmt/core.h>
 
@@ -28,7 +27,7 @@ std::string CountingIds::next() {
 }
 
 bool FakeBrowser::open(const std::string& address) {
-    if (!isInstalled || !isWebAddress(address)) {
+    if (!isInstalled) {
         return false;
     }
     opened.push_back(address);

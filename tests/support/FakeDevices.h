@@ -55,6 +55,8 @@ private:
     int _count = 0;
 };
 
+/// Opens whatever it is asked to, so that a test sees each address that the code under test let through. Unlike the
+/// real host it checks no address itself, which would hide a caller that forgot its own check.
 class FakeBrowser : public Browser {
 public:
     bool open(const std::string& address) override;

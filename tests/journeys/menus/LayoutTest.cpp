@@ -1,9 +1,16 @@
+#include "morvik/constants/Highlight.h"
+#include "morvik/display/responses/BaseResponseBox.h"
+#include "platform/core/Number.h"
+#include "platform/display/render/Painter.h"
 #include "platform/display/text/BitmapText.h"
 #include "platform/display/tree/Image.h"
 #include "quorvane/Test.h"
 #include "support/GameDriver.h"
+#include "support/TestHost.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace quorvane {
 
@@ -19,6 +26,44 @@ protected:
         for (const auto* text : game.findAll<platform::BitmapText>()) {
             EXPECT_THAT(text->text(), testing::Not(testing::EndsWith("...")));
             expectOnStage(*text, text->text());
+        }
+    }
+
+    /// Where the quads of `object` reach when it is painted on its own, in stage points.
+    platform::Rectangle drawnArea(platform::DisplayObject& object) {
+        platform::RecordingRenderer& renderer = game.host().renderer();
+        renderer.beginPicture(1, 1);
+        platform::Painter(renderer).paint(object, object.parent()->transformTo(nullptr));
+        std::ignore = renderer.endPicture();
+        double left = platform::INFINITE;
+        double top = platform::INFINITE;
+        double right = -platform::INFINITE;
+        double bottom = -platform::INFINITE;
+        for (const platform::Vertex& vertex : renderer.vertices) {
+            left = std::min<double>(left, vertex.x);
+            top = std::min<double>(top, vertex.y);
+            right = std::max<double>(right, vertex.x);
+            bottom = std::max<double>(bottom, vertex.y);
+        }
+        return {left, top, right - left, bottom - top};
+    }
+
+    /// The panel of each box shown fills the area that its template gives it, the box grown by the template's paddings,
+    /// and nothing of it is drawn beyond.
+    void expectPanelsWithinTheirBoxes() {
+        game.wait(3);
+        const std::vector<morvik::BaseResponseBox*> boxes = game.findAll<morvik::BaseResponseBox>();
+        ASSERT_THAT(boxes, testing::Not(testing::IsEmpty()));
+        for (morvik::BaseResponseBox* box : boxes) {
+            morvik::DefaultTemplate& sheet = box->getTemplate();
+            ASSERT_NE(sheet.foregroundSkin(), nullptr);
+            const platform::Rectangle drawn = drawnArea(*sheet.foregroundSkin());
+            const platform::Rectangle area = sheet.designer().getRect(morvik::Highlight::FOREGROUND);
+            // The painter puts corners on whole points.
+            for (const auto edge : {&platform::Rectangle::left, &platform::Rectangle::top, &platform::Rectangle::right,
+                                    &platform::Rectangle::bottom}) {
+                EXPECT_NEAR((drawn.*edge)(), (area.*edge)(), 0.5) << sheet.title();
+            }
         }
     }
 
@@ -50,6 +95,27 @@ TEST_P(MenuLayout, CutsNoTextOnTheWayThroughAGame) {
     game.tap("Continue");
     game.waitForText("SUMMARY", 180);
     expectWholeTexts();
+}
+
+TEST_P(MenuLayout, DrawsEachPanelWithinItsBox) {
+    game.tapIcon("setting");
+    expectPanelsWithinTheirBoxes();
+    game.tap("Don't Save");
+
+    game.chooseMode("Casual - Never Sunrise");
+    game.tapIcon("heart/ani1");
+    expectPanelsWithinTheirBoxes();
+    game.tap("Rate Us");
+    expectPanelsWithinTheirBoxes();
+    game.tap("Later");
+    game.tap("Back");
+
+    game.startGame("Ranking");
+    game.tapIcon("pause");
+    expectPanelsWithinTheirBoxes();
+    game.tap("Continue");
+    game.waitForText("SUMMARY", 180);
+    expectPanelsWithinTheirBoxes();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,

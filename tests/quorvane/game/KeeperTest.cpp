@@ -29,7 +29,9 @@ TEST_F(KeeperRules, DashesToTheTappedHalfAndFartherOnASecondTap) {
 
     game.tapAt({300, 400});
     game.wait(0.2);
-    EXPECT_NEAR(moveAfter([this] { game.tapAt({300, 400}); }).x, 200, 15);
+    // The first dash still takes its tenth step, of 5.566, while the finger is down. The strong dash then goes 200 less
+    // what the cuts to thousandths take, and its tween's last step moves nothing.
+    EXPECT_NEAR(moveAfter([this] { game.tapAt({300, 400}); }).x, 5.566 + 199.991, 0.003);
 }
 
 TEST_F(KeeperRules, JumpsAgainstThePullAndStaysInTheGoal) {
@@ -53,8 +55,9 @@ TEST_F(KeeperRules, GoesToTheTapInHisThirdForm) {
     keeper().nextPace(2);
     const double scale = positions().SCALE;
     const platform::Point move = moveAfter([&] { game.tapAt({500 * scale, (BaseScript::KEEPER_Y() - 100) * scale}); });
-    EXPECT_NEAR(move.x, 110, 0.1);
-    EXPECT_NEAR(move.y, 100, 15);
+    // 110 and 100, less the cuts to thousandths and the last step of each tween, which moves nothing.
+    EXPECT_NEAR(move.x, 109.989, 0.003);
+    EXPECT_NEAR(move.y, 99.811, 0.003);
     EXPECT_LE(keeper().position().z, 0);
 }
 

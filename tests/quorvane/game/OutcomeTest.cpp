@@ -1,5 +1,6 @@
 #include "platform/core/Number.h"
 #include "quorvane/FrameResource2.h"
+#include "quorvane/data/Positions.h"
 #include "quorvane/game/GameFixture.h"
 #include "quorvane/game/hierachy/collects/Football.h"
 
@@ -19,11 +20,14 @@ protected:
     /// Starts a second scene of the time of the first, which the first day's newspaper no longer covers.
     void reachDayTwo() { enter(status()); }
 
+    /// Five balls that have come to rest in the net, as goals do, so that none of them reports again.
     void concedeFiveGoals() {
-        Football& ball = *script().createFootball();
+        const platform::Point stopLine = positions().PT_CAGE_BACK_BUFFER;
         for (int goal = 0; goal < 5; ++goal) {
-            script().failDefence(ball);
+            Football& ball = *script().createFootball({.x = stopLine.x, .y = stopLine.y, .z = 0, .isStatic = true});
+            ball.startStop(true);
         }
+        ASSERT_EQ(score().failDefence.size(), 5U);
     }
 
     /// Plays a short game of the mode, so that the next one has a best above nothing to beat.
@@ -78,8 +82,10 @@ TEST_F(Outcome, TheSummaryShowsTheNewspaperOfHowTheGameWentAndSharesItsResult) {
             isRanked ? "Just played Quorvane! Got a new score of " : "Just played Quorvane! Have survived for ";
         EXPECT_EQ(script().textureNewspaper(), FrameResource2::instance().*test.picture) << test.mode;
         EXPECT_EQ(script().shareMessage(), prefix + result + std::string(test.sharedAfterScore)) << test.mode;
+        const std::size_t goals = score().failDefence.size();
         game.waitForText("Done");
         game.wait(1);
+        EXPECT_EQ(score().failDefence.size(), goals) << test.mode << ": nothing is still on its way";
         game.tap("Done");
         game.waitForScreen("ModeScreen");
     }

@@ -53,19 +53,18 @@ void SlicedImage::render(Painter& painter, const Matrix& matrix, double alpha) {
     }
     const Texture& texture = *_slices.texture;
     const Rectangle& grid = _slices.grid;
-    const Size drawn{_size.width + 2 * _outset, _size.height + 2 * _outset};
     double capScale = _textureScale;
     if (_slices.kind == SlicedTexture::Kind::Horizontal) {
-        capScale = drawn.height / texture.height();
+        capScale = _size.height / texture.height();
     } else if (_slices.kind == SlicedTexture::Kind::Vertical) {
-        capScale = drawn.width / texture.width();
+        capScale = _size.width / texture.width();
     } else {
         // Both ways alike, so that the corners of a small image stay round.
-        capScale = std::min({capScale, largestCapScale(texture.width() - grid.width, drawn.width),
-                             largestCapScale(texture.height() - grid.height, drawn.height)});
+        capScale = std::min({capScale, largestCapScale(texture.width() - grid.width, _size.width),
+                             largestCapScale(texture.height() - grid.height, _size.height)});
     }
-    const Cuts columns = cut(texture.width(), grid.left(), grid.right(), drawn.width, capScale);
-    const Cuts rows = cut(texture.height(), grid.top(), grid.bottom(), drawn.height, capScale);
+    const Cuts columns = cut(texture.width(), grid.left(), grid.right(), _size.width, capScale);
+    const Cuts rows = cut(texture.height(), grid.top(), grid.bottom(), _size.height, capScale);
 
     const Corners corners(_color);
     for (std::size_t row = 0; row < 3; ++row) {
@@ -73,9 +72,7 @@ void SlicedImage::render(Painter& painter, const Matrix& matrix, double alpha) {
             const auto cell = [&](const auto& xs, const auto& ys) {
                 return Rectangle{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             };
-            if (Rectangle target = cell(columns.target, rows.target); !target.isEmpty()) {
-                target.x -= _outset;
-                target.y -= _outset;
+            if (const Rectangle target = cell(columns.target, rows.target); !target.isEmpty()) {
                 painter.drawTexture(matrix, target, texture.part(cell(columns.source, rows.source)), corners, alpha,
                                     _smoothing);
             }

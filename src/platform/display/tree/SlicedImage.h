@@ -26,8 +26,6 @@ public:
     Color color() const override { return _color; }
     void setColor(Color color) override { _color = color; }
     void setSmoothing(Smoothing smoothing) { _smoothing = smoothing; }
-    /// Draws this far beyond the bounds on every side, as a frame that takes no room from what it holds.
-    void setOutset(double outset) { _outset = outset; }
 
     Rectangle boundsUnder(const Matrix& matrix) const override;
     void render(Painter& painter, const Matrix& matrix, double alpha) override;
@@ -37,7 +35,6 @@ private:
     SlicedTexture _slices;
     double _textureScale;
     Size _size;
-    double _outset = 0;
     Color _color = WHITE;
     Smoothing _smoothing = Smoothing::Bilinear;
 };

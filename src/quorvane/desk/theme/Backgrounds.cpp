@@ -75,11 +75,9 @@ platform::DisplayObjectPtr createMenuFrost(platform::Size stage) {
 
 platform::DisplayObjectPtr createPanelBackground() {
     constexpr platform::Rectangle STRETCHED{48, 48, 4, 4};
-    constexpr double RIM = 5; // the buttons of a box stand close to its bounds
 
     auto panel = platform::create<platform::SlicedImage>(
         platform::SlicedTexture::nine(morvik::DefaultTheme::uiTexture("background/background-up"), STRETCHED));
-    panel->setOutset(RIM);
     panel->setTouchable(false);
     return panel;
 }
