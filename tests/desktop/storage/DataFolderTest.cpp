@@ -185,6 +185,9 @@ TEST_F(DataFolderTest, WhatIsNoUsableFileInThePlaceOfTheKeyOrTheRecordsIsKeptAsi
         std::function<void()> make;
     };
     const std::vector<Case> cases{
+        {"a link to another file", keyFile, [&] { fs::create_symlink(elsewhere, keyFile); }},
+        {"a dangling link", keyFile, [&] { fs::create_symlink(temporary.path() / "gone", keyFile); }},
+        {"a folder of keys", keyFile, [&] { fs::create_directory(keyFile); }},
         {"a folder of records", recordsFile, [&] { fs::create_directories(recordsFile / "inside"); }},
     };
     for (const Case& test : cases) {
