@@ -2,6 +2,7 @@
 
 #include "desktop/Options.h"
 #include "desktop/system/SystemFacts.h"
+#include "platform/storage/RecordGroup.h"
 
 namespace desktop {
 
@@ -13,6 +14,9 @@ DesktopHost::DesktopHost(const Options& options, const platform::AppDescriptor& 
 void DesktopHost::poll() {
     _audio.poll();
     _web.poll();
+    if (_dataFolder.records().takesWritesAgain()) {
+        platform::RecordGroup::flushPending();
+    }
 }
 
 } // namespace desktop

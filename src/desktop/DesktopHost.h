@@ -50,7 +50,8 @@ public:
 
     Window& window() { return _window; }
 
-    /// Delivers what is due between two frames: the ends of sounds and the replies from the web.
+    /// Delivers what is due between two frames: the ends of sounds and the replies from the web. Writes the records
+    /// that a locked store or a full disk turned away, once it takes them again.
     void poll();
 
 private:

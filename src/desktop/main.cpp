@@ -10,6 +10,8 @@
 #include "quorvane/data/EmbeddedAssets.h"
 #include "quorvane/data/ServiceSettings.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <iostream>
 
@@ -58,6 +60,8 @@ int main(int argc, char* argv[]) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "quorvane: " << error.what() << '\n';
+        // Started from the desktop's menu, the player sees no standard error. Without a display this does nothing.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvane", error.what(), nullptr);
         return EXIT_FAILURE;
     }
 }

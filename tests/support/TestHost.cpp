@@ -37,7 +37,7 @@ TestHost::TestHost(const TestHostOptions& options)
 TestHost::~TestHost() = default;
 
 RecordStorage& TestHost::recordStorage() {
-    return _dataFolder ? _dataFolder->records() : records;
+    return _dataFolder ? static_cast<RecordStorage&>(_dataFolder->records()) : records;
 }
 
 KeyStore& TestHost::keyStore() {

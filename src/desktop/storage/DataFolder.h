@@ -17,7 +17,7 @@ public:
     /// Makes the folder where it is missing. An error when it cannot be used.
     explicit DataFolder(const std::filesystem::path& folder);
 
-    platform::RecordStorage& records() { return _records; }
+    SqliteStorage& records() { return _records; }
     platform::KeyStore& keyStore() { return _keyStore; }
 
     void save(const std::string& offeredName, platform::ByteView bytes) override;

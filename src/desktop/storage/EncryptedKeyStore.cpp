@@ -1,18 +1,19 @@
 #include "desktop/storage/EncryptedKeyStore.h"
 
+#include "desktop/FileDescriptor.h"
 #include "desktop/Handle.h"
 #include "desktop/storage/Files.h"
 #include "desktop/system/RandomBytes.h"
 #include "platform/core/Error.h"
 #include "platform/host/RecordStorage.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
+#include <sys/stat.h>
 
 #include <array>
-#include <fstream>
-#include <iterator>
 
 namespace desktop {
 namespace {
@@ -28,28 +29,42 @@ void requireCrypto(int result) {
     }
 }
 
-platform::Bytes readOrMakeSecret(const std::filesystem::path& file) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(file, ignored)) {
-        // When another game has just made one, that one holds.
-        writeNewFile(file, randomBytes(SECRET_SIZE));
+/// The key, if the file holds one: a regular file of this user's, of the right size, opened without following a
+/// link so that what is checked is what is read. `isMissing` when there is nothing of that name.
+std::optional<platform::Bytes> readSecret(const std::filesystem::path& file, bool& isMissing) {
+    // Not blocking, so that a pipe in its place cannot hold up the start.
+    const FileDescriptor key(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    isMissing = !key && errno == ENOENT;
+    struct stat facts {};
+    if (!key || fstat(key.get(), &facts) != 0 || !S_ISREG(facts.st_mode) || facts.st_uid != geteuid() ||
+        facts.st_size != static_cast<off_t>(SECRET_SIZE)) {
+        return std::nullopt;
     }
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 ignored);
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw platform::Error("Cannot read " + file.string() + ".");
+    constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
+    if ((facts.st_mode & ALLPERMS) != OWNER_ONLY) {
+        fchmod(key.get(), OWNER_ONLY);
     }
-    return {std::istreambuf_iterator<char>(stream), {}};
+    platform::Bytes secret(SECRET_SIZE);
+    if (read(key.get(), secret.data(), secret.size()) != static_cast<ssize_t>(SECRET_SIZE)) {
+        return std::nullopt;
+    }
+    return secret;
 }
 
 platform::Bytes loadSecret(const std::filesystem::path& file) {
-    platform::Bytes secret = readOrMakeSecret(file);
-    if (secret.size() != SECRET_SIZE) {
-        moveAside(file);
-        secret = readOrMakeSecret(file);
+    bool isMissing = false;
+    if (std::optional<platform::Bytes> secret = readSecret(file, isMissing)) {
+        return *secret;
     }
-    return secret;
+    if (!isMissing) {
+        moveAside(file);
+    }
+    // When another game has just made one, that one holds.
+    writeNewFile(file, randomBytes(SECRET_SIZE));
+    if (std::optional<platform::Bytes> secret = readSecret(file, isMissing)) {
+        return *secret;
+    }
+    throw platform::Error("Cannot read " + file.string() + ".");
 }
 
 std::string fingerprint(platform::ByteView secret) {

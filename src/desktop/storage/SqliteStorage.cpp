@@ -3,17 +3,25 @@
 #include "desktop/Handle.h"
 #include "desktop/storage/Files.h"
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 
 #include <fmt/core.h>
 #include <sqlite3.h>
 
-#include <chrono>
+#include <thread>
 
 namespace desktop {
 namespace {
 
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
 constexpr int SCHEMA_VERSION = 1;
-constexpr int BUSY_TIMEOUT_MS = 2000;
+// The whole start waits at most this long for another program's lock; a write or a read in play far less.
+constexpr milliseconds OPENING_PATIENCE{2000};
+constexpr milliseconds PLAYING_PATIENCE{4};
+constexpr auto ATTEMPT_INTERVAL = std::chrono::seconds(1);
 
 using Statement = Handle<sqlite3_stmt, sqlite3_finalize>;
 /// A statement in use: it is reset afterwards, so that it holds no lock.
@@ -24,6 +32,24 @@ public:
     using Error::Error;
 };
 
+class LockedFile : public platform::Error {
+public:
+    using Error::Error;
+};
+
+/// Such as a full disk: the file may still be read.
+class UnwritableFile : public platform::Error {
+public:
+    using Error::Error;
+};
+
+/// Whether something is in the file's place that SQLite could never open, such as a folder.
+bool isNoFile(const fs::path& file) {
+    std::error_code ignored;
+    const fs::file_status status = fs::status(file, ignored);
+    return fs::exists(status) && !fs::is_regular_file(status);
+}
+
 } // namespace
 
 struct SqliteStorage::Connection {
@@ -33,9 +59,11 @@ struct SqliteStorage::Connection {
     Statement upsert;
     Statement exchange;
     Statement erase;
+    Clock::time_point deadline; // for another program's lock
 
-    explicit Connection(std::filesystem::path path) : file(std::move(path)) {
-        open();
+    Connection(std::filesystem::path path, milliseconds patience)
+        : file(std::move(path)), deadline(Clock::now() + patience) {
+        open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         // Until the file is known to be sound, closing it must not fold its log into it.
         sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         if (query("PRAGMA quick_check") != "ok") {
@@ -51,16 +79,25 @@ struct SqliteStorage::Connection {
         erase = prepare("DELETE FROM records WHERE name = ?1");
     }
 
-    void open() {
+    void open(int flags) {
         sqlite3* opened = nullptr;
-        const int result = sqlite3_open_v2(file.c_str(), &opened,
-                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        const int result = sqlite3_open_v2(file.c_str(), &opened, flags | SQLITE_OPEN_NOMUTEX, nullptr);
         database.reset(opened);
         check(result);
         if (sqlite3_db_readonly(opened, "main") != 0) {
             check(SQLITE_READONLY);
         }
-        sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MS);
+        sqlite3_busy_handler(opened, waitForLock, this);
+    }
+
+    /// Until the deadline, SQLite tries again after a pause.
+    static int waitForLock(void* connection, int /*attempts*/) {
+        constexpr milliseconds PAUSE{1};
+        if (Clock::now() + PAUSE > static_cast<Connection*>(connection)->deadline) {
+            return 0;
+        }
+        std::this_thread::sleep_for(PAUSE);
+        return 1;
     }
 
     void prepareSchema() const {
@@ -81,9 +118,8 @@ struct SqliteStorage::Connection {
         constexpr int PAUSE_MS = 10;
 
         const Statement statement = prepare("PRAGMA journal_mode = WAL");
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(BUSY_TIMEOUT_MS);
         int result = SQLITE_OK;
-        while ((result = sqlite3_step(statement.get())) == SQLITE_BUSY && std::chrono::steady_clock::now() < deadline) {
+        while ((result = sqlite3_step(statement.get())) == SQLITE_BUSY && Clock::now() < deadline) {
             sqlite3_reset(statement.get());
             sqlite3_sleep(PAUSE_MS);
         }
@@ -124,28 +160,105 @@ struct SqliteStorage::Connection {
         if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
             throw DamagedFile(message);
         }
+        if (result == SQLITE_BUSY) {
+            throw LockedFile(fmt::format("{} is locked by another program.", file.string()));
+        }
+        if (result == SQLITE_IOERR || result == SQLITE_FULL) {
+            throw UnwritableFile(message);
+        }
         throw platform::Error(message);
     }
 };
 
-SqliteStorage::SqliteStorage(const std::filesystem::path& file) {
+namespace {
+
+/// Reads all the records without the index that is shared beside the file, which a full disk has no room for.
+std::map<std::string, platform::Bytes, std::less<>> readAllAlone(const fs::path& file) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const Handle<sqlite3, sqlite3_close> database(opened);
+    // The log stays as it is, for the next start.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_stmt* prepared = nullptr;
+    const bool isOpen = result == SQLITE_OK &&
+                        sqlite3_exec(opened, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    // A new file may have no table yet.
+    const bool hasTable =
+        isOpen && sqlite3_prepare_v2(opened, "SELECT name, bytes FROM records", -1, &prepared, nullptr) == SQLITE_OK;
+    const Statement statement(prepared);
+    std::map<std::string, platform::Bytes, std::less<>> records;
+    int step = SQLITE_DONE;
+    while (hasTable && (step = sqlite3_step(prepared)) == SQLITE_ROW) {
+        const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(prepared, 1));
+        records.emplace(reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0)),
+                        platform::Bytes(bytes, bytes + sqlite3_column_bytes(prepared, 1)));
+    }
+    if (!isOpen || step != SQLITE_DONE ||
+        (!hasTable && sqlite3_exec(opened, "SELECT 1 FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK)) {
+        throw platform::Error(fmt::format("Cannot read {}: {}.", file.string(), sqlite3_errmsg(opened)));
+    }
+    return records;
+}
+
+} // namespace
+
+SqliteStorage::SqliteStorage(const std::filesystem::path& file) : _file(file) {
+    if (isNoFile(file)) {
+        moveAside(file);
+    }
     try {
-        _connection = std::make_unique<Connection>(file);
-    } catch (const DamagedFile&) {
-        const std::string aside = moveAside(file);
-        for (const char* companion : {"-wal", "-shm"}) {
-            std::error_code missing;
-            std::filesystem::rename(file.string() + companion, aside + companion, missing);
+        try {
+            _connection = std::make_unique<Connection>(file, OPENING_PATIENCE);
+        } catch (const DamagedFile&) {
+            const std::string aside = moveAside(file);
+            for (const char* companion : {"-wal", "-shm"}) {
+                std::error_code missing;
+                std::filesystem::rename(file.string() + companion, aside + companion, missing);
+            }
+            _connection = std::make_unique<Connection>(file, OPENING_PATIENCE);
         }
-        _connection = std::make_unique<Connection>(file);
+    } catch (const UnwritableFile& error) {
+        _connection.reset();
+        _failure = error.what();
+        openReadingOnly();
     }
 }
 
 SqliteStorage::~SqliteStorage() = default;
 
+void SqliteStorage::openReadingOnly() {
+    try {
+        _readOnly = readAllAlone(_file);
+    } catch (const platform::Error&) {
+        throw platform::Error(_failure);
+    }
+    platform::writeLog(fmt::format(
+        "[WARNING] {} The game plays on with the records that it has, and saves none until it can write there again.",
+        _failure));
+    _nextAttempt = Clock::now() + ATTEMPT_INTERVAL;
+}
+
+SqliteStorage::Connection& SqliteStorage::connected() {
+    if (!_connection) {
+        throw platform::Error(_failure);
+    }
+    startWaiting(*_connection);
+    return *_connection;
+}
+
+void SqliteStorage::startWaiting(Connection& connection) const {
+    // Once a lock has turned a write away, the next ones do not wait for it at all.
+    connection.deadline = Clock::now() + (_isLockedOut ? milliseconds(0) : PLAYING_PATIENCE);
+}
+
 std::optional<platform::Bytes> SqliteStorage::read(std::string_view name) {
-    const Execution select = _connection->begin(_connection->select, name);
-    if (!_connection->step(select.get())) {
+    if (!_connection) {
+        const auto found = _readOnly.find(name);
+        return found != _readOnly.end() ? std::optional(found->second) : std::nullopt;
+    }
+    Connection& connection = connected();
+    const Execution select = connection.begin(connection.select, name);
+    if (!connection.step(select.get())) {
         return std::nullopt;
     }
     const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(select.get(), 0));
@@ -153,21 +266,66 @@ std::optional<platform::Bytes> SqliteStorage::read(std::string_view name) {
 }
 
 void SqliteStorage::write(std::string_view name, platform::ByteView bytes) {
-    const Execution upsert = _connection->begin(_connection->upsert, name);
-    _connection->bind(upsert, 2, bytes);
-    _connection->step(upsert.get());
+    try {
+        Connection& connection = connected();
+        const Execution upsert = connection.begin(connection.upsert, name);
+        connection.bind(upsert, 2, bytes);
+        connection.step(upsert.get());
+    } catch (const LockedFile&) {
+        _isLockedOut = true;
+        throw;
+    }
+    _isLockedOut = false;
 }
 
 bool SqliteStorage::replace(std::string_view name, platform::ByteView expected, platform::ByteView bytes) {
-    const Execution exchange = _connection->begin(_connection->exchange, name);
-    _connection->bind(exchange, 2, bytes);
-    _connection->bind(exchange, 3, expected);
-    _connection->step(exchange.get());
+    try {
+        Connection& connection = connected();
+        const Execution exchange = connection.begin(connection.exchange, name);
+        connection.bind(exchange, 2, bytes);
+        connection.bind(exchange, 3, expected);
+        connection.step(exchange.get());
+    } catch (const LockedFile&) {
+        _isLockedOut = true;
+        throw;
+    }
+    _isLockedOut = false;
     return sqlite3_changes(_connection->database.get()) > 0;
 }
 
 void SqliteStorage::remove(std::string_view name) {
-    _connection->step(_connection->begin(_connection->erase, name).get());
+    try {
+        Connection& connection = connected();
+        connection.step(connection.begin(connection.erase, name).get());
+    } catch (const LockedFile&) {
+        _isLockedOut = true;
+        throw;
+    }
+    _isLockedOut = false;
+}
+
+bool SqliteStorage::takesWritesAgain() {
+    const Clock::time_point now = Clock::now();
+    if ((_connection && !_isLockedOut) || now < _nextAttempt) {
+        return false;
+    }
+    _nextAttempt = now + ATTEMPT_INTERVAL;
+    if (!_connection) {
+        try {
+            _connection = std::make_unique<Connection>(_file, PLAYING_PATIENCE);
+            _readOnly.clear();
+            return true;
+        } catch (const platform::Error&) {
+            return false;
+        }
+    }
+    _connection->deadline = now;
+    if (sqlite3_exec(_connection->database.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    sqlite3_exec(_connection->database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    _isLockedOut = false;
+    return true;
 }
 
 } // namespace desktop

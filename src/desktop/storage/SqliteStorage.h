@@ -1,17 +1,26 @@
 #pragma once
 
+#include "platform/core/Bytes.h"
 #include "platform/host/RecordStorage.h"
 
+#include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace desktop {
 
 /// Named bytes in one SQLite file. A write is one commit to the write-ahead log, which survives the process
 /// without waiting for the disk. Several games can share the file.
+///
+/// A write waits a few milliseconds at most for another program's lock: it fails instead, and leaves it to its
+/// caller to keep what it wanted to write. On a disk that is full at the start, the records are read once and
+/// every write fails until there is room.
 class SqliteStorage : public platform::RecordStorage {
 public:
-    /// A damaged file is moved aside. One that cannot be used for another reason is an error.
+    /// A damaged file, or what is in its place and is no file, is moved aside. A file that stays locked for the
+    /// whole of the start, or that cannot be used for another reason, is an error.
     explicit SqliteStorage(const std::filesystem::path& file);
     ~SqliteStorage() override;
 
@@ -20,10 +29,23 @@ public:
     bool replace(std::string_view name, platform::ByteView expected, platform::ByteView bytes) override;
     void remove(std::string_view name) override;
 
+    /// After a lock or a full disk turned writes away: whether they are taken again, which this finds out at most
+    /// once a second and without waiting. Then the caller writes what it kept.
+    bool takesWritesAgain();
+
 private:
     struct Connection;
 
-    std::unique_ptr<Connection> _connection;
+    Connection& connected();
+    void startWaiting(Connection& connection) const;
+    void openReadingOnly();
+
+    std::filesystem::path _file;
+    std::unique_ptr<Connection> _connection;                       // none while the disk is full
+    std::map<std::string, platform::Bytes, std::less<>> _readOnly; // what was stored, while there is no connection
+    std::string _failure;                                          // why there is none
+    bool _isLockedOut = false; // a write was turned away by a lock and none has succeeded since
+    std::chrono::steady_clock::time_point _nextAttempt;
 };
 
 } // namespace desktop

@@ -1,13 +1,19 @@
 #include "desktop/storage/DataFolder.h"
 #include "platform/core/Error.h"
+#include "support/FullDisk.h"
 #include "support/RuntimeTest.h"
 #include "support/TemporaryFolder.h"
 
+#include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 namespace desktop {
 namespace {
@@ -15,6 +21,39 @@ namespace {
 namespace fs = std::filesystem;
 using platform::asBytes;
 using platform::toBytes;
+using testing::HasSubstr;
+using Clock = std::chrono::steady_clock;
+
+/// Another program's connection to the records, such as a backup tool's.
+class OtherProgram {
+public:
+    explicit OtherProgram(const fs::path& file) {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        _database.reset(database);
+    }
+
+    void run(const char* sql) { EXPECT_EQ(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr), SQLITE_OK); }
+
+private:
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database{nullptr, sqlite3_close};
+};
+
+/// How long the operation takes, in milliseconds.
+double millisecondsOf(const std::function<void()>& operation) {
+    const Clock::time_point start = Clock::now();
+    operation();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// Far more than a write waits for a lock, but far less than the seconds of a wait for it to go, on a machine so
+/// loaded that a thread may wait long for its turn.
+constexpr double LOADED_MACHINES_MILLISECONDS = 500;
+
+/// The store tries again at most once a second.
+void waitForTheNextAttempt() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+}
 
 class DataFolderTest : public platform::RuntimeTest {
 protected:
@@ -80,6 +119,128 @@ TEST_F(DataFolderTest, AnUnusableFolderAndANewerFileAreErrors) {
     runSql("PRAGMA user_version = 2");
     EXPECT_THROW(DataFolder{path}, platform::Error);
     EXPECT_FALSE(hasLogged("is damaged"));
+}
+
+TEST_F(DataFolderTest, AnotherProgramsLockTurnsWritesAwayAtOnceUntilItGoes) {
+    DataFolder folder(path);
+    folder.records().write("best", asBytes("1"));
+    OtherProgram backup(recordsFile);
+    backup.run("BEGIN EXCLUSIVE");
+
+    const std::vector<std::function<void()>> writes{
+        [&] { folder.records().write("best", asBytes("2")); },
+        [&] { folder.records().replace("best", asBytes("1"), asBytes("2")); },
+        [&] { folder.records().remove("best"); },
+    };
+    for (const auto& write : writes) {
+        std::string failure;
+        const double milliseconds = millisecondsOf([&] {
+            try {
+                write();
+            } catch (const platform::Error& error) {
+                failure = error.what();
+            }
+        });
+        EXPECT_THAT(failure, HasSubstr("records.sqlite is locked by another program"));
+        EXPECT_LT(milliseconds, LOADED_MACHINES_MILLISECONDS);
+    }
+    EXPECT_EQ(folder.records().read("best"), toBytes("1"));
+    EXPECT_FALSE(folder.records().takesWritesAgain());
+
+    backup.run("ROLLBACK");
+    EXPECT_FALSE(folder.records().takesWritesAgain()) << "too soon";
+    waitForTheNextAttempt();
+    EXPECT_TRUE(folder.records().takesWritesAgain());
+    folder.records().write("best", asBytes("3"));
+    EXPECT_EQ(DataFolder(path).records().read("best"), toBytes("3"));
+}
+
+TEST_F(DataFolderTest, AStartWaitsForALockOnlyWhileItLastsAndNamesOneThatStays) {
+    DataFolder(path).records().write("best", asBytes("1"));
+    OtherProgram backup(recordsFile);
+    backup.run("PRAGMA journal_mode = DELETE");
+    backup.run("BEGIN EXCLUSIVE");
+    EXPECT_LT(millisecondsOf([&] {
+                  EXPECT_THAT([&] { DataFolder{path}; }, testing::ThrowsMessage<platform::Error>(
+                                                             HasSubstr("records.sqlite is locked by another program")));
+              }),
+              3000);
+
+    std::thread releasing([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        backup.run("ROLLBACK");
+    });
+    EXPECT_EQ(DataFolder(path).records().read("best"), toBytes("1"));
+    releasing.join();
+}
+
+TEST_F(DataFolderTest, WhatIsNoUsableFileInThePlaceOfTheKeyOrTheRecordsIsKeptAside) {
+    const fs::path elsewhere = temporary.path() / "elsewhere";
+    const std::string someoneElses(32, 'x'); // of the size of a key
+    std::ofstream(elsewhere) << someoneElses;
+    fs::permissions(elsewhere, fs::perms::owner_all | fs::perms::group_read);
+    struct Case {
+        std::string name;
+        fs::path file;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases{
+        {"a link to another file", keyFile, [&] { fs::create_symlink(elsewhere, keyFile); }},
+        {"a dangling link", keyFile, [&] { fs::create_symlink(temporary.path() / "gone", keyFile); }},
+        {"a folder of keys", keyFile, [&] { fs::create_directory(keyFile); }},
+        {"a folder of records", recordsFile, [&] { fs::create_directories(recordsFile / "inside"); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        fs::remove_all(path);
+        fs::create_directories(path);
+        test.make();
+        const fs::file_status before = fs::symlink_status(test.file);
+
+        {
+            DataFolder folder(path);
+            folder.keyStore().setItem("token", asBytes("secret"));
+            EXPECT_EQ(DataFolder(path).keyStore().item("token"), toBytes("secret"));
+        }
+        const fs::file_status aside = fs::symlink_status(test.file.string() + ".damaged");
+        EXPECT_EQ(aside.type(), before.type());
+        EXPECT_EQ(aside.permissions(), before.permissions());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(test.file)));
+        EXPECT_EQ(fs::symlink_status(keyFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_NE(contentOf(keyFile), someoneElses);
+    }
+    EXPECT_EQ(contentOf(elsewhere), someoneElses);
+    EXPECT_EQ(fs::status(elsewhere).permissions(), fs::perms::owner_all | fs::perms::group_read);
+}
+
+TEST_F(DataFolderTest, OnAFullDiskWhatIsStoredIsReadAndKeptUntilThereIsRoom) {
+    DataFolder(path).records().write("best", asBytes("7"));
+    const auto writeAndDie = [this] {
+        DataFolder(path).records().write("ranking", asBytes("8")); // left in the log
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    {
+        const platform::FullDisk full;
+        DataFolder folder(path);
+        EXPECT_EQ(folder.records().read("best"), toBytes("7"));
+        EXPECT_EQ(folder.records().read("ranking"), toBytes("8"));
+        EXPECT_THROW(folder.records().write("best", asBytes("9")), platform::Error);
+        EXPECT_FALSE(folder.records().takesWritesAgain());
+    }
+    EXPECT_EQ(std::ranges::count_if(
+                  logLines, [](const std::string& line) { return line.find("records.sqlite") != std::string::npos; }),
+              1);
+    EXPECT_EQ(DataFolder(path).records().read("ranking"), toBytes("8"));
+
+    DataFolder folder = [&] {
+        const platform::FullDisk full;
+        return DataFolder(path);
+    }();
+    waitForTheNextAttempt();
+    EXPECT_TRUE(folder.records().takesWritesAgain());
+    folder.records().write("best", asBytes("9"));
+    EXPECT_EQ(DataFolder(path).records().read("best"), toBytes("9"));
 }
 
 TEST_F(DataFolderTest, SecretsComeBackButAreNeverStoredInTheClear) {

@@ -1,12 +1,18 @@
 #include "desktop/storage/DataFolder.h"
 #include "morvik/data/records/BaseRecord.h"
+#include "platform/host/Host.h"
+#include "platform/storage/RecordGroup.h"
+#include "platform/storage/ValueCodec.h"
 #include "soak/hardship/ChildProcess.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestRuntime.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <list>
 #include <random>
@@ -86,6 +92,39 @@ TEST_F(StoreUnderFireTest, KilledWhileMakingTheStoreItOpens) {
         best.record.setValue(2);
         ASSERT_THAT(best.run.logLines, testing::IsEmpty());
     }
+}
+
+TEST_F(StoreUnderFireTest, ABestThatAnotherProgramsLockTurnsAwayIsKeptAndWrittenOnceTheLockGoes) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int WRITES = 20;
+    StoredBest best(folder.path());
+    best.record.setValue(1);
+    sqlite3* backup = nullptr;
+    sqlite3_open((folder.path() / desktop::DataFolder::RECORDS_FILE).c_str(), &backup);
+    ASSERT_EQ(sqlite3_exec(backup, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    Clock::duration longest{};
+    for (int score = 2; score <= WRITES; ++score) {
+        const Clock::time_point start = Clock::now();
+        best.record.trySetValue(score);
+        longest = std::max(longest, Clock::now() - start);
+    }
+    EXPECT_LT(longest, std::chrono::milliseconds(500)) << "rather than seconds, even on a loaded machine";
+    EXPECT_EQ(std::ranges::count_if(
+                  best.run.logLines,
+                  [](const std::string& line) { return line.find("locked by another") != std::string::npos; }),
+              1);
+    EXPECT_EQ(best.record.number(), WRITES);
+
+    sqlite3_exec(backup, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(backup);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100)); // the store tries again once a second
+    auto& records = dynamic_cast<desktop::SqliteStorage&>(platform::host().recordStorage());
+    ASSERT_TRUE(records.takesWritesAgain());
+    platform::RecordGroup::flushPending();
+    const std::optional<platform::Bytes> stored = desktop::DataFolder(folder.path()).records().read("best");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(platform::decodeValue(*stored)["ranking"], WRITES);
 }
 
 TEST_F(StoreUnderFireTest, CutAnywhereItOpensWithAValueThatWasWrittenOrWithNone) {

@@ -1,39 +1,18 @@
 #include "morvik/sound/SoundManager.h"
 #include "platform/core/Error.h"
 #include "platform/storage/RecordGroup.h"
+#include "support/FullDisk.h"
 #include "support/GameDriver.h"
 #include "support/SkilledPlayer.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestRuntime.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace quorvane {
 namespace {
 
-/// While it lasts, the system lets this process write to no file.
-class FullDisk {
-public:
-    FullDisk() : _formerHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_formerLimit);
-        const rlimit none{0, _formerLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_formerLimit);
-        std::signal(SIGXFSZ, _formerHandler);
-    }
-
-private:
-    void (*_formerHandler)(int);
-    rlimit _formerLimit{};
-};
+using platform::FullDisk;
 
 double rankedBest() {
     return platform::RecordGroup::open("best")->data()["ranking"].toNumber();
@@ -62,18 +41,20 @@ TEST(WholeGameTest, PlaysThroughAFullDiskAndSavesTheBestOnceThereIsRoom) {
     EXPECT_THAT(game.uncaughtErrors(), testing::IsEmpty());
 }
 
-TEST(WholeGameTest, AStartOnAFullDiskIsRefusedAndHarmsNothing) {
+TEST(WholeGameTest, AStartOnAFullDiskPlaysOnWhatIsStoredAndHarmsNothing) {
     const platform::TemporaryFolder folder;
     {
         const GameDriver game({.dataFolder = folder.path()});
         platform::RecordGroup::open("best")->data()["ranking"] = 7;
     }
-    const auto startOnFullDisk = [&folder] {
+    {
         const FullDisk full;
-        const GameDriver game({.dataFolder = folder.path()});
-    };
-    EXPECT_THAT(startOnFullDisk, testing::ThrowsMessage<platform::Error>(testing::HasSubstr("records.sqlite")));
-
+        GameDriver game({.dataFolder = folder.path()});
+        EXPECT_EQ(rankedBest(), 7);
+        game.startGame("Ranking");
+        game.wait(3);
+        EXPECT_THAT(game.uncaughtErrors(), testing::IsEmpty());
+    }
     const GameDriver game({.dataFolder = folder.path()});
     EXPECT_EQ(rankedBest(), 7);
 }
