@@ -26,4 +26,22 @@ if(QUORVANE_SANITIZE)
     target_compile_options(quorvane_options INTERFACE ${sanitizers} -fno-omit-frame-pointer)
     target_compile_definitions(quorvane_options INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(quorvane_options INTERFACE ${sanitizers})
+
+    # Every sanitised program carries the suppressions in cmake/system-leaks.supp, however it is started, and keeps
+    # the libraries that it loads until the leak check at its end.
+    set(suppressions "${PROJECT_SOURCE_DIR}/cmake/system-leaks.supp")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${suppressions}")
+    file(READ "${suppressions}" QUORVANE_LEAK_SUPPRESSIONS)
+    file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/LeakChecks.cpp" @ONLY CONTENT [[
+// Made from cmake/system-leaks.supp by cmake/Compiler.cmake.
+extern "C" {
+__attribute__((used)) const char* __lsan_default_suppressions() {
+    return R"suppressions(@QUORVANE_LEAK_SUPPRESSIONS@)suppressions";
+}
+// Keeps the graphics drivers loaded. Once one is unloaded, what its statics pointed at is reported as leaked.
+__attribute__((used)) int dlclose(void* /*library*/) noexcept { return 0; }
+}
+]])
+    target_sources(quorvane_options INTERFACE
+        "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_BINARY_DIR}/LeakChecks.cpp>")
 endif()

@@ -54,9 +54,12 @@ void FrameLoop::handleEvents() {
         handle(event);
     }
     _host.poll();
-    if (const std::optional<std::string> link = _links.receive()) {
+    const std::vector<std::string> links = _links.receive();
+    if (!links.empty()) {
         SDL_RaiseWindow(_host.window().get());
-        _runtime.invoke(*link);
+    }
+    for (const std::string& link : links) {
+        _runtime.invoke(link);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace desktop {
 namespace {
 
@@ -56,6 +58,90 @@ TEST(FrameLoopTest, RestsWithoutFocusButStillTakesLinksAndTimers) {
 
     FrameLoop(host, runtime, links).run();
     EXPECT_EQ(story, (std::vector<std::string>{"frame", "deactivate, silent", "app://back", "frame"}));
+}
+
+/// Picks drivers that need no display or sound card, before a host is made.
+struct HeadlessDrivers {
+    HeadlessDrivers() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    }
+};
+
+/// A game on the offscreen display, with its link socket.
+class RunningGame : private HeadlessDrivers {
+public:
+    void send(const std::string& link) const { AppLinkSocket(linkFolder).send(link); }
+    void run() { FrameLoop(host, runtime, links).run(); }
+
+    static void quit() {
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+    }
+
+    const platform::TemporaryFolder folder;
+    const std::filesystem::path linkFolder = folder.path() / "links";
+    DesktopHost host{{.dataFolder = folder.path() / "data"}, {.name = "Test"}};
+    AppLinkSocket links{linkFolder};
+    platform::Runtime runtime{host};
+};
+
+TEST(FrameLoopTest, TakesEveryWaitingLinkBeforeTheNextFrame) {
+    RunningGame game;
+    std::vector<std::string> story;
+    game.runtime.nativeStage().addEventListener(platform::Event::ENTER_FRAME, [&] {
+        story.emplace_back("frame");
+        if (story.size() == 1) {
+            for (const char* message : {"app://one", "no link", "app://two", "app://three"}) {
+                game.send(message);
+            }
+        } else {
+            RunningGame::quit();
+        }
+    });
+    game.runtime.addEventListener(platform::Runtime::INVOKE,
+                                  [&](const platform::Event& event) { story.push_back(event.data().toText()); });
+
+    game.run();
+    EXPECT_EQ(story, (std::vector<std::string>{"frame", "app://one", "app://two", "app://three", "frame"}));
+}
+
+TEST(FrameLoopTest, ASecondStartWaitsForRoomWhileAStalledGameHasAFullQueue) {
+    constexpr int LINKS = 40; // several times what the queue holds
+    RunningGame game;
+    std::vector<std::string> sent;
+    std::vector<std::string> received;
+    std::vector<bool> handedOver;
+    std::thread secondStarts;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    game.runtime.nativeStage().addEventListener(platform::Event::ENTER_FRAME, [&] {
+        if (secondStarts.joinable()) {
+            if (std::ssize(received) == LINKS || std::chrono::steady_clock::now() > deadline) {
+                RunningGame::quit();
+            }
+            return;
+        }
+        for (int number = 0; number < LINKS; ++number) {
+            sent.push_back("app://link?number=" + std::to_string(number));
+        }
+        secondStarts = std::thread([&] {
+            for (const std::string& link : sent) {
+                try {
+                    handedOver.push_back(AppLinkSocket(game.linkFolder).send(link));
+                } catch (const platform::Error&) {
+                    handedOver.push_back(false);
+                }
+            }
+        });
+        std::this_thread::sleep_for(300ms); // a long frame, in which the queue fills up
+    });
+    game.runtime.addEventListener(platform::Runtime::INVOKE,
+                                  [&](const platform::Event& event) { received.push_back(event.data().toText()); });
+
+    game.run();
+    secondStarts.join();
+    EXPECT_EQ(handedOver, std::vector<bool>(LINKS, true));
+    EXPECT_EQ(received, sent);
 }
 
 } // namespace

@@ -87,10 +87,3 @@ void RecordingRenderer::beginRecording() {
 }
 
 } // namespace platform
-
-#ifdef __SANITIZE_ADDRESS__
-/// Keeps the graphics drivers loaded. Once one is unloaded, what its statics pointed at is reported as leaked.
-extern "C" int dlclose(void* /*library*/) noexcept {
-    return 0;
-}
-#endif

@@ -1,8 +1,10 @@
 #include "desktop/web/AppLinkSocket.h"
 
+#include "platform/core/Error.h"
 #include "platform/core/Log.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -10,10 +12,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 
 namespace desktop {
 namespace {
+
+// Far more than the system's queue holds, but a bound on what a flood can make one call read.
+constexpr int MAX_MESSAGES_PER_RECEIVE = 64;
 
 FileDescriptor openPrivateFolder(const std::filesystem::path& path) {
     mkdir(path.c_str(), S_IRWXU);
@@ -71,19 +77,47 @@ AppLinkSocket::~AppLinkSocket() {
 
 bool AppLinkSocket::send(const std::string& link) const {
     const FileDescriptor peer = _folder ? attachSocket(_socketPath, connect) : FileDescriptor();
-    return peer && ::send(peer.get(), link.data(), link.size(), MSG_NOSIGNAL) == std::ssize(link);
+    if (!peer) {
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + HANDOVER_WAIT;
+    while (::send(peer.get(), link.data(), link.size(), MSG_NOSIGNAL) != std::ssize(link)) {
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            return false; // the game has ended meanwhile
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            throw platform::Error("The running game takes no app links: its queue stayed full for " +
+                                  std::to_string(HANDOVER_WAIT.count()) + " s.");
+        }
+        pollfd room{.fd = peer.get(), .events = POLLOUT};
+        poll(&room, 1, static_cast<int>(left.count()));
+    }
+    return true;
 }
 
-std::optional<std::string> AppLinkSocket::receive() {
+std::vector<std::string> AppLinkSocket::receive() {
+    std::vector<std::string> links;
     if (!_socket) {
         tryToListen();
-        return std::nullopt;
+        return links;
     }
     // One byte more than a link may have, so that a longer message shows as such.
     std::array<char, MAX_LINK_SIZE + 1> buffer;
-    const ssize_t size = recv(_socket.get(), buffer.data(), buffer.size(), 0);
-    const std::string_view message(buffer.data(), size > 0 ? static_cast<std::size_t>(size) : 0);
-    return isLink(message) ? std::optional<std::string>(message) : std::nullopt;
+    for (int count = 0; count < MAX_MESSAGES_PER_RECEIVE; ++count) {
+        const ssize_t size = recv(_socket.get(), buffer.data(), buffer.size(), 0);
+        if (size < 0 && errno != EINTR) {
+            break; // nothing more waits
+        }
+        const std::string_view message(buffer.data(), size > 0 ? static_cast<std::size_t>(size) : 0);
+        if (isLink(message)) {
+            links.emplace_back(message);
+        }
+    }
+    return links;
 }
 
 void AppLinkSocket::tryToListen() {

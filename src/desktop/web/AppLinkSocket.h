@@ -2,9 +2,10 @@
 
 #include "desktop/FileDescriptor.h"
 
+#include <chrono>
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace desktop {
 
@@ -13,6 +14,8 @@ namespace desktop {
 class AppLinkSocket {
 public:
     static constexpr std::size_t MAX_LINK_SIZE = 16384;
+    /// How long a second start waits for room while the running game's queue is full.
+    static constexpr std::chrono::seconds HANDOVER_WAIT{2};
 
     static std::filesystem::path defaultFolder();
 
@@ -23,11 +26,13 @@ public:
     explicit AppLinkSocket(const std::filesystem::path& folder);
     ~AppLinkSocket();
 
-    /// False when no game is receiving.
+    /// False when no game is receiving. While its queue is full, it waits for room; a game that makes none within
+    /// `HANDOVER_WAIT` is an error, for a second game could not receive the link either.
     bool send(const std::string& link) const;
 
-    /// The next link that has arrived; it never waits. Links arrive from the first call on.
-    std::optional<std::string> receive();
+    /// The links that have arrived, oldest first; it never waits. Links arrive from the first call on. What is no
+    /// link is dropped, and a flood is taken a bounded part at a time.
+    std::vector<std::string> receive();
 
 private:
     void tryToListen();

@@ -1,10 +1,13 @@
 #include "desktop/web/AppLinkSocket.h"
+#include "platform/core/Error.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace desktop {
 namespace {
+
+using Links = std::vector<std::string>;
 
 class AppLinkSocketTest : public testing::Test {
 protected:
@@ -22,13 +25,13 @@ TEST_F(AppLinkSocketTest, TheOldestGameReceivesAndTheNextTakesOver) {
     next.receive();
 
     EXPECT_TRUE(send("app://one?code=1"));
-    EXPECT_EQ(next.receive(), std::nullopt);
-    EXPECT_EQ(oldest->receive(), "app://one?code=1");
+    EXPECT_EQ(next.receive(), Links());
+    EXPECT_EQ(oldest->receive(), Links{"app://one?code=1"});
 
     oldest.reset();
     next.receive();
     EXPECT_TRUE(send("app://two"));
-    EXPECT_EQ(next.receive(), "app://two");
+    EXPECT_EQ(next.receive(), Links{"app://two"});
 }
 
 TEST_F(AppLinkSocketTest, WhatIsNoLinkIsDropped) {
@@ -37,7 +40,7 @@ TEST_F(AppLinkSocketTest, WhatIsNoLinkIsDropped) {
     for (const std::string& message : {std::string(), std::string("plain"), std::string("a:\n"),
                                        "a:" + std::string(AppLinkSocket::MAX_LINK_SIZE, 'x')}) {
         ASSERT_TRUE(send(message));
-        EXPECT_EQ(game.receive(), std::nullopt);
+        EXPECT_EQ(game.receive(), Links());
     }
 }
 
@@ -46,6 +49,19 @@ TEST_F(AppLinkSocketTest, NoLinkGoesToAFolderThatOthersCanEnter) {
     game.receive();
     std::filesystem::permissions(folder, std::filesystem::perms::all);
     EXPECT_FALSE(send("app://secret"));
+}
+
+TEST_F(AppLinkSocketTest, ASecondStartGivesUpOnAGameThatTakesNoLinksRatherThanStartAnother) {
+    AppLinkSocket game(folder);
+    game.receive();
+    const auto fillTheQueue = [&] {
+        for (int sent = 0; sent < 1000; ++sent) {
+            if (!send("app://more")) {
+                return;
+            }
+        }
+    };
+    EXPECT_THROW(fillTheQueue(), platform::Error);
 }
 
 } // namespace
