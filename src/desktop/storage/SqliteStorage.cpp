@@ -242,13 +242,20 @@ SqliteStorage::Connection& SqliteStorage::connected() {
     if (!_connection) {
         throw platform::Error(_failure);
     }
-    startWaiting(*_connection);
+    // Once a lock has turned a write away, the next ones do not wait for it at all.
+    _connection->deadline = Clock::now() + (_isLockedOut ? milliseconds(0) : PLAYING_PATIENCE);
     return *_connection;
 }
 
-void SqliteStorage::startWaiting(Connection& connection) const {
-    // Once a lock has turned a write away, the next ones do not wait for it at all.
-    connection.deadline = Clock::now() + (_isLockedOut ? milliseconds(0) : PLAYING_PATIENCE);
+template <class Change>
+void SqliteStorage::change(const Change& change) {
+    try {
+        change(connected());
+    } catch (const LockedFile&) {
+        _isLockedOut = true;
+        throw;
+    }
+    _isLockedOut = false;
 }
 
 std::optional<platform::Bytes> SqliteStorage::read(std::string_view name) {
@@ -266,42 +273,25 @@ std::optional<platform::Bytes> SqliteStorage::read(std::string_view name) {
 }
 
 void SqliteStorage::write(std::string_view name, platform::ByteView bytes) {
-    try {
-        Connection& connection = connected();
+    change([&](Connection& connection) {
         const Execution upsert = connection.begin(connection.upsert, name);
         connection.bind(upsert, 2, bytes);
         connection.step(upsert.get());
-    } catch (const LockedFile&) {
-        _isLockedOut = true;
-        throw;
-    }
-    _isLockedOut = false;
+    });
 }
 
 bool SqliteStorage::replace(std::string_view name, platform::ByteView expected, platform::ByteView bytes) {
-    try {
-        Connection& connection = connected();
+    change([&](Connection& connection) {
         const Execution exchange = connection.begin(connection.exchange, name);
         connection.bind(exchange, 2, bytes);
         connection.bind(exchange, 3, expected);
         connection.step(exchange.get());
-    } catch (const LockedFile&) {
-        _isLockedOut = true;
-        throw;
-    }
-    _isLockedOut = false;
+    });
     return sqlite3_changes(_connection->database.get()) > 0;
 }
 
 void SqliteStorage::remove(std::string_view name) {
-    try {
-        Connection& connection = connected();
-        connection.step(connection.begin(connection.erase, name).get());
-    } catch (const LockedFile&) {
-        _isLockedOut = true;
-        throw;
-    }
-    _isLockedOut = false;
+    change([&](Connection& connection) { connection.step(connection.begin(connection.erase, name).get()); });
 }
 
 bool SqliteStorage::takesWritesAgain() {

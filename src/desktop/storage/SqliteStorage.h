@@ -36,8 +36,11 @@ public:
 private:
     struct Connection;
 
+    /// The connection, set to wait as long as a lock may hold it up now; an error while the disk is full.
     Connection& connected();
-    void startWaiting(Connection& connection) const;
+    /// Runs a change on the connection, and notes whether a lock turned it away.
+    template <class Change>
+    void change(const Change& change);
     void openReadingOnly();
 
     std::filesystem::path _file;
