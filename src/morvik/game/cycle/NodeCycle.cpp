@@ -63,7 +63,7 @@ CyclePtr NodeCycle::detach(ICycle& item) {
     }
     CyclePtr child = swapRemoveItem(_children, item);
     if (!child) {
-        throw platform::Error("Improper registry value.");
+        throw platform::Error("Inproper registry value.");
     }
     child->setRegistry(nullptr);
     return child;
