@@ -1,4 +1,4 @@
-# Everything that the game embeds.
+# Everything that the game embeds, and its icon in the sizes that desktops ask for.
 
 add_font(Hatten)
 add_atlas(UI DENSITY 2 FONTS Hatten)
@@ -7,7 +7,7 @@ add_atlas(Other DENSITY 1)
 add_movie(splash DENSITY 3)
 add_movie(loading DENSITY 2)
 
-add_icon(icon PARTS_FROM atlases/UI)
+add_icon(icon PARTS_FROM atlases/UI THEME_NAME quorvane THEME_SIZES 48 64 128 256 512)
 
 add_layer_file(collect.xml)
 add_layer_file(court.xml)

@@ -20,6 +20,10 @@ target_include_directories(quorvane_options INTERFACE "${PROJECT_SOURCE_DIR}/src
 # No fused multiply-add: the same seed and touches give the same game on every processor.
 target_compile_options(quorvane_options INTERFACE -ffp-contract=off -ffunction-sections -fdata-sections)
 target_link_options(quorvane_options INTERFACE -Wl,--gc-sections)
+# Hardened as Debian builds what it ships: the C library checks the sizes of the buffers that it is handed, and every
+# symbol is bound at start, so that the table of them can be made read-only.
+target_compile_definitions(quorvane_options INTERFACE $<$<CONFIG:Release>:_FORTIFY_SOURCE=2>)
+target_link_options(quorvane_options INTERFACE $<$<CONFIG:Release>:LINKER:-z,relro,-z,now>)
 
 if(QUORVANE_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)

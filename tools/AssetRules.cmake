@@ -109,9 +109,23 @@ function(add_sound source seconds loudness playback)
     publish("sounds/${name}.ogg")
 endfunction()
 
+# The game embeds the icon at its own density. The desktop's copies, `THEME_SIZES` pixels square, go to
+# icons/<size>x<size>/apps/<THEME_NAME>.png, laid out as in an icon theme, and are made by the target quorvane_icons.
 function(add_icon name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" PARTS_FROM "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PARTS_FROM;THEME_NAME" THEME_SIZES)
     find_parts_in_reach("${arg_PARTS_FROM}")
     add_picture("${name}.svg" 1 "${asset_dir}/${name}.png" ${parts_in_reach})
     publish("${name}.png")
+
+    list(TRANSFORM parts_in_reach PREPEND "${source_dir}/" OUTPUT_VARIABLE parts)
+    set(theme_icons "")
+    foreach(size IN LISTS arg_THEME_SIZES)
+        set(png "${asset_dir}/icons/${size}x${size}/apps/${arg_THEME_NAME}.png")
+        add_custom_command(OUTPUT "${png}"
+            COMMAND bake icon "${source_dir}/${name}.svg" ${size} "${png}" ${parts}
+            DEPENDS bake "${name}.svg" ${parts}
+            COMMENT "Drawing ${name}.svg at ${size} pixels" VERBATIM)
+        list(APPEND theme_icons "${png}")
+    endforeach()
+    add_custom_target(quorvane_icons ALL DEPENDS ${theme_icons})
 endfunction()

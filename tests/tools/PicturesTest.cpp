@@ -74,6 +74,20 @@ TEST_F(Sources, ADrawingUsesTheNearestSharedPartAtItsDensity) {
     EXPECT_EQ(image.at(19, 9), OPAQUE_WHITE);
 }
 
+TEST_F(Sources, AnIconIsDrawnSquareAtEachSizeWhateverItsOwnDensity) {
+    const Path icon = write("icon.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8' data-density='4'>"
+                                        "<rect width='4' height='8' fill='white'/></svg>");
+    for (const int pixels : {16, 48, 64}) {
+        Drawing(icon, 1).rasteriseSquare(folder / "icon.png", {}, pixels);
+        const Image image = Image::readPng(folder / "icon.png");
+        ASSERT_EQ(image.bounds(), (Rect{0, 0, pixels, pixels})) << pixels;
+        EXPECT_EQ(image.at(pixels / 2 - 1, pixels - 1), OPAQUE_WHITE) << pixels;
+        EXPECT_EQ(image.at(pixels / 2, 0).alpha, 0) << pixels;
+    }
+    EXPECT_THAT([&] { Drawing(writeSvg("wide.svg", ""), 1).rasteriseSquare(folder / "wide.png", {}, 16); },
+                ThrowsMessage<FileError>(HasSubstr("wide.svg")));
+}
+
 TEST_F(Sources, ABrokenDrawingFailsWithItsName) {
     const Path parts = writeSvg("_parts.svg", "<g id='a'/>");
     for (const char* body : {"<g>", "<use href='#b'/>", "<use href='_parts.svg#b'/>", "<use href='_gone.svg#a'/>",

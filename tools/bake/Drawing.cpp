@@ -1,5 +1,7 @@
 #include "bake/Drawing.h"
 
+#include "bake/Image.h"
+
 #include <fmt/core.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -46,10 +48,10 @@ bool runsSuccessfully(std::vector<std::string> command) {
 } // namespace
 
 Drawing::Drawing(Path file, double defaultDensity)
-    : _file(std::move(file)), _document(readXml(_file)),
+    : _file(std::move(file)), _document(readXml(_file)), _width(_document.child("svg").attribute("width").as_double()),
+      _height(_document.child("svg").attribute("height").as_double()),
       _density(_document.child("svg").attribute("data-density").as_double(defaultDensity)) {
-    const pugi::xml_node root = _document.child("svg");
-    if (root.attribute("width").as_double() <= 0 || root.attribute("height").as_double() <= 0) {
+    if (_width <= 0 || _height <= 0) {
         throw FileError(_file, "needs an <svg> root with a width and a height");
     }
     if (_density <= 0) {
@@ -57,7 +59,7 @@ Drawing::Drawing(Path file, double defaultDensity)
     }
 }
 
-void Drawing::rasterise(const Path& png, const std::vector<Path>& parts) const {
+void Drawing::rasterise(const Path& png, const std::vector<Path>& parts, double density) const {
     // rsvg-convert refuses to read from a folder above the drawing's, so all is gathered in one.
     const Path folder = png.string() + ".parts";
     const Path copy = folder / _file.filename();
@@ -71,10 +73,21 @@ void Drawing::rasterise(const Path& png, const std::vector<Path>& parts) const {
     for (const pugi::xpath_node& match : _document.select_nodes("//@*")) {
         checkReference(referenceIn(match.attribute()), folder);
     }
-    if (!runsSuccessfully({"rsvg-convert", fmt::format("--zoom={}", _density), "--output", png, copy})) {
+    if (!runsSuccessfully({"rsvg-convert", fmt::format("--zoom={}", density), "--output", png, copy})) {
         throw FileError(_file, "rsvg-convert cannot draw it");
     }
     std::filesystem::remove_all(folder);
+}
+
+void Drawing::rasteriseSquare(const Path& png, const std::vector<Path>& parts, int pixels) const {
+    if (_width != _height) {
+        throw FileError(_file, "is not square, as an icon must be");
+    }
+    rasterise(png, parts, pixels / _width);
+    // The rasteriser rounds the size that a zoom gives, and a theme files an icon by its exact size.
+    if (Image::readPng(png).bounds() != Rect{0, 0, pixels, pixels}) {
+        throw FileError(_file, fmt::format("cannot be drawn at exactly {0} by {0} pixels", pixels));
+    }
 }
 
 void Drawing::checkReference(const std::string& reference, const Path& folder) const {

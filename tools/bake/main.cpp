@@ -39,6 +39,11 @@ void pictureStep(Arguments arguments) {
     drawing.rasterise(arguments[2], {arguments.begin() + 3, arguments.end()});
 }
 
+void iconStep(Arguments arguments) {
+    const Drawing drawing(arguments[0], 1);
+    drawing.rasteriseSquare(arguments[2], {arguments.begin() + 3, arguments.end()}, std::stoi(arguments[1]));
+}
+
 void atlasStep(Arguments arguments) {
     const Pictures pictures(arguments);
     Sheet sheet;
@@ -104,6 +109,7 @@ struct Step {
 
 constexpr std::array STEPS{
     Step{"picture", 3, "SVG DENSITY PNG [PART]...", pictureStep},
+    Step{"icon", 3, "SVG PIXELS PNG [PART]...", iconStep},
     Step{"atlas", 4, "SOURCES RASTERS DENSITY OUTPUT_STEM [REGION | WHOLE.png]...", atlasStep},
     Step{"movie", 4, "SOURCES RASTERS DENSITY MOVIE [REGION]...", movieStep},
     Step{"font", 4, "RECIPE TTF PNG XML", fontStep},
