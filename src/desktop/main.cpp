@@ -53,6 +53,7 @@ int main(int argc, char* argv[]) {
             std::cout << options.textToPrint;
             return EXIT_SUCCESS;
         }
+        // Claimed before anything slow, so that a start a moment after this one finds it and hands its link over.
         desktop::AppLinkSocket links(desktop::AppLinkSocket::defaultFolder());
         if (options.link.empty() || !links.send(options.link)) {
             play(options, links);
