@@ -125,11 +125,14 @@ std::vector<std::string> AppLinkSocket::receive() {
     std::array<char, MAX_LINK_SIZE + 1> buffer;
     for (int count = 0; count < MAX_MESSAGES_PER_RECEIVE; ++count) {
         const ssize_t size = recv(_socket.get(), buffer.data(), buffer.size(), 0);
-        if (size < 0 && errno != EINTR) {
+        if (size < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
             break; // nothing more waits
         }
-        const std::string_view message(buffer.data(), size > 0 ? static_cast<std::size_t>(size) : 0);
-        if (isLink(message)) {
+        const std::string_view message(buffer.data(), static_cast<std::size_t>(size));
+        if (message.empty() || isLink(message)) {
             links.emplace_back(message);
         }
     }

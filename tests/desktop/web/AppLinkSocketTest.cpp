@@ -43,14 +43,16 @@ TEST_F(AppLinkSocketTest, TheOldestGameReceivesAndTheNextTakesOver) {
     EXPECT_EQ(next.receive(), Links{"app://two"});
 }
 
-TEST_F(AppLinkSocketTest, WhatIsNoLinkIsDropped) {
+TEST_F(AppLinkSocketTest, WhatIsNoLinkIsDroppedAndAStartWithoutOneOnlyCallsTheGame) {
     AppLinkSocket game(folder);
     game.receive();
-    for (const std::string& message : {std::string(), std::string("plain"), std::string("a:\n"),
-                                       "a:" + std::string(AppLinkSocket::MAX_LINK_SIZE, 'x')}) {
+    for (const std::string& message :
+         {std::string("plain"), std::string("a:\n"), "a:" + std::string(AppLinkSocket::MAX_LINK_SIZE, 'x')}) {
         ASSERT_TRUE(send(message));
         EXPECT_EQ(game.receive(), Links());
     }
+    EXPECT_TRUE(send(""));
+    EXPECT_EQ(game.receive(), Links{""});
 }
 
 TEST_F(AppLinkSocketTest, NoLinkGoesToAFolderThatOthersCanEnter) {
@@ -74,8 +76,11 @@ TEST_F(AppLinkSocketTest, ASecondStartGivesUpOnAGameThatTakesNoLinksRatherThanSt
 }
 
 TEST_F(AppLinkSocketTest, OfTwoStartsAtTheSameInstantOneIsTheGameAndTheOtherHandsItsLinkOver) {
-    const auto linkOf = [](std::size_t start) { return "app://start?number=" + std::to_string(start); };
     for (int round = 0; round < 20; ++round) {
+        // A double-click on the desktop's launcher brings no link; a login that returns twice brings one each.
+        const auto linkOf = [round](std::size_t start) {
+            return round % 2 == 0 ? std::string() : "app://start?number=" + std::to_string(start);
+        };
         const std::filesystem::path roundFolder = temporary.path() / std::to_string(round);
         std::array<std::optional<AppLinkSocket>, 2> starts;
         std::array<bool, 2> handedOver{};
