@@ -31,8 +31,9 @@ if(QUORVANE_SANITIZE)
     target_compile_definitions(quorvane_options INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(quorvane_options INTERFACE ${sanitizers})
 
-    # Every sanitised program carries the suppressions in cmake/system-leaks.supp, however it is started, and keeps
-    # the libraries that it loads until the leak check at its end.
+    # Every sanitised program carries the suppressions in cmake/system-leaks.supp, however it is started, keeps the
+    # libraries that it loads until the leak check at its end, and has the check find their thread-local storage
+    # without guessing.
     set(suppressions "${PROJECT_SOURCE_DIR}/cmake/system-leaks.supp")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${suppressions}")
     file(READ "${suppressions}" QUORVANE_LEAK_SUPPRESSIONS)
@@ -44,6 +45,10 @@ __attribute__((used)) const char* __lsan_default_suppressions() {
 }
 // Keeps the graphics drivers loaded. Once one is unloaded, what its statics pointed at is reported as leaked.
 __attribute__((used)) int dlclose(void* /*library*/) noexcept { return 0; }
+// The sanitizer guesses where each block of a loaded library's thread-local storage lies, and on this C library it
+// can guess wrong, so that the leak check crashes reading memory that is not there. The C library takes those blocks
+// from malloc, so the check reaches them through its own thread records without the guess.
+__attribute__((used)) const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 }
 ]])
     target_sources(quorvane_options INTERFACE

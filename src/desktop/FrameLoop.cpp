@@ -59,7 +59,9 @@ void FrameLoop::handleEvents() {
         SDL_RaiseWindow(_host.window().get());
     }
     for (const std::string& link : links) {
-        _runtime.invoke(link);
+        if (!link.empty()) { // a start without a link only brings the game forward
+            _runtime.invoke(link);
+        }
     }
 }
 

@@ -53,8 +53,10 @@ int main(int argc, char* argv[]) {
             std::cout << options.textToPrint;
             return EXIT_SUCCESS;
         }
+        // Claimed before anything slow, so that a start a moment after this one finds it and hands its link over, or
+        // only brings it forward.
         desktop::AppLinkSocket links(desktop::AppLinkSocket::defaultFolder());
-        if (options.link.empty() || !links.send(options.link)) {
+        if (!links.send(options.link)) {
             play(options, links);
         }
         return EXIT_SUCCESS;

@@ -14,12 +14,15 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <thread>
 
 namespace desktop {
 namespace {
 
 // Far more than the system's queue holds, but a bound on what a flood can make one call read.
 constexpr int MAX_MESSAGES_PER_RECEIVE = 64;
+// How often a second start looks again whether the game that holds the claim listens yet.
+constexpr std::chrono::milliseconds LISTEN_RETRY{5};
 
 FileDescriptor openPrivateFolder(const std::filesystem::path& path) {
     mkdir(path.c_str(), S_IRWXU);
@@ -38,6 +41,26 @@ FileDescriptor attachSocket(const std::string& path, int (*attach)(int, const so
     const bool isAttached =
         attached && attach(attached.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     return isAttached ? std::move(attached) : FileDescriptor();
+}
+
+/// False when the peer has ended before it took the link. While its queue is full, waits for room until the deadline.
+bool sendBefore(const FileDescriptor& peer, const std::string& link, std::chrono::steady_clock::time_point deadline) {
+    while (::send(peer.get(), link.data(), link.size(), MSG_NOSIGNAL) != std::ssize(link)) {
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            return false;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            throw platform::Error("The running game takes no app links: its queue stayed full for " +
+                                  std::to_string(AppLinkSocket::HANDOVER_WAIT.count()) + " s.");
+        }
+        pollfd room{.fd = peer.get(), .events = POLLOUT};
+        poll(&room, 1, static_cast<int>(left.count()));
+    }
+    return true;
 }
 
 } // namespace
@@ -67,6 +90,7 @@ AppLinkSocket::AppLinkSocket(const std::filesystem::path& folder) : _socketPath(
     if (!_folder) {
         platform::logLine("[WARNING] App links are off, for want of a private folder at", folder.string());
     }
+    tryToClaim();
 }
 
 AppLinkSocket::~AppLinkSocket() {
@@ -75,53 +99,51 @@ AppLinkSocket::~AppLinkSocket() {
     }
 }
 
-bool AppLinkSocket::send(const std::string& link) const {
-    const FileDescriptor peer = _folder ? attachSocket(_socketPath, connect) : FileDescriptor();
-    if (!peer) {
-        return false;
-    }
+bool AppLinkSocket::send(const std::string& link) {
     const auto deadline = std::chrono::steady_clock::now() + HANDOVER_WAIT;
-    while (::send(peer.get(), link.data(), link.size(), MSG_NOSIGNAL) != std::ssize(link)) {
-        if (errno == EINTR) {
-            continue;
+    for (tryToClaim(); _folder && !_isClaimed; tryToClaim()) {
+        // The game that holds the claim refuses while it binds its socket, and once it has ended.
+        if (const FileDescriptor peer = attachSocket(_socketPath, connect); peer && sendBefore(peer, link, deadline)) {
+            return true;
         }
-        if (errno != EAGAIN && errno != EWOULDBLOCK) {
-            return false; // the game has ended meanwhile
-        }
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            throw platform::Error("The running game takes no app links: its queue stayed full for " +
+        if (std::chrono::steady_clock::now() >= deadline) {
+            throw platform::Error("The running game takes no app links: it did not listen within " +
                                   std::to_string(HANDOVER_WAIT.count()) + " s.");
         }
-        pollfd room{.fd = peer.get(), .events = POLLOUT};
-        poll(&room, 1, static_cast<int>(left.count()));
+        std::this_thread::sleep_for(LISTEN_RETRY);
     }
-    return true;
+    return false;
 }
 
 std::vector<std::string> AppLinkSocket::receive() {
     std::vector<std::string> links;
     if (!_socket) {
-        tryToListen();
+        tryToClaim();
         return links;
     }
     // One byte more than a link may have, so that a longer message shows as such.
     std::array<char, MAX_LINK_SIZE + 1> buffer;
     for (int count = 0; count < MAX_MESSAGES_PER_RECEIVE; ++count) {
         const ssize_t size = recv(_socket.get(), buffer.data(), buffer.size(), 0);
-        if (size < 0 && errno != EINTR) {
+        if (size < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
             break; // nothing more waits
         }
-        const std::string_view message(buffer.data(), size > 0 ? static_cast<std::size_t>(size) : 0);
-        if (isLink(message)) {
+        const std::string_view message(buffer.data(), static_cast<std::size_t>(size));
+        if (message.empty() || isLink(message)) {
             links.emplace_back(message);
         }
     }
     return links;
 }
 
-void AppLinkSocket::tryToListen() {
-    if (_folder && flock(_folder.get(), LOCK_EX | LOCK_NB) == 0) {
+void AppLinkSocket::tryToClaim() {
+    if (!_isClaimed) {
+        _isClaimed = _folder && flock(_folder.get(), LOCK_EX | LOCK_NB) == 0;
+    }
+    if (_isClaimed && !_socket) {
         unlink(_socketPath.c_str()); // left behind by a game that was killed
         _socket = attachSocket(_socketPath, bind);
         chmod(_socketPath.c_str(), S_IRUSR | S_IWUSR);
