@@ -20,7 +20,8 @@ int frameCount(double seconds, double frameTime) {
 
 } // namespace
 
-TestRuntime::TestRuntime(const TestHostOptions& options) : testHost(options), _formerLogSink(setLogSink({})) {
+TestRuntime::TestRuntime(const TestHostOptions& options)
+    : _formerLogSink(setLogSink([this](std::string_view line) { logLines.emplace_back(line); })), testHost(options) {
     begin();
 }
 

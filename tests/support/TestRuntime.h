@@ -64,8 +64,14 @@ public:
     /// The messages of the errors that no handler caught since this was last asked.
     std::vector<std::string> takeUncaughtErrors();
 
-    TestHost testHost;
+    /// Also what the host logged as it was made.
     std::vector<std::string> logLines;
+
+private:
+    LogSink _formerLogSink; // before the host, which may log as it is made
+
+public:
+    TestHost testHost;
     /// Long runs are quicker without.
     bool drawsFrames = true;
 
@@ -74,7 +80,6 @@ private:
     void touch(int finger, TouchPhase phase, Point point);
 
     std::vector<std::string> _uncaughtErrors;
-    LogSink _formerLogSink;
     std::unique_ptr<Runtime> _runtime;
     std::shared_ptr<DisplayEngine> _engine;
 };

@@ -4,18 +4,30 @@
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 
+#include <fmt/core.h>
+
 namespace desktop {
 namespace {
 
 std::filesystem::path prepared(const std::filesystem::path& folder) {
-    prepareFolder(folder);
+    try {
+        prepareFolder(folder);
+    } catch (const NoRoom&) {
+        // The records find that out for themselves, and say so.
+    }
     return std::filesystem::absolute(folder);
 }
 
 } // namespace
 
 DataFolder::DataFolder(const std::filesystem::path& folder)
-    : _folder(prepared(folder)), _records(_folder / RECORDS_FILE), _keyStore(_records, _folder / KEY_FILE) {}
+    : _folder(prepared(folder)), _records(_folder / RECORDS_FILE), _keyStore(_records, _folder / KEY_FILE) {
+    // Where the records can be written, the key store has its own line; else theirs covers it.
+    if (!_keyStore.hasKey() && !_records.isOutOfRoom()) {
+        platform::writeLog(
+            fmt::format("[WARNING] {} Logins are not kept until the game can write there.", _keyStore.failure()));
+    }
+}
 
 void DataFolder::save(const std::string& offeredName, platform::ByteView bytes) {
     const std::filesystem::path saved = _folder / "saved";

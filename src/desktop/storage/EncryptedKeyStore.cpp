@@ -60,6 +60,7 @@ platform::Bytes loadSecret(const std::filesystem::path& file) {
         moveAside(file);
     }
     // When another game has just made one, that one holds.
+    prepareFolder(file.parent_path());
     writeNewFile(file, randomBytes(SECRET_SIZE));
     if (std::optional<platform::Bytes> secret = readSecret(file, isMissing)) {
         return *secret;
@@ -117,10 +118,28 @@ private:
 
 } // namespace
 
-EncryptedKeyStore::EncryptedKeyStore(platform::RecordStorage& storage, const std::filesystem::path& keyFile)
-    : _storage(storage), _secret(loadSecret(keyFile)), _namePrefix("secret:" + fingerprint(_secret) + ":") {}
+EncryptedKeyStore::EncryptedKeyStore(platform::RecordStorage& storage, std::filesystem::path keyFile)
+    : _storage(storage), _keyFile(std::move(keyFile)) {
+    hasKeyNow();
+}
+
+bool EncryptedKeyStore::hasKeyNow() {
+    if (!hasKey()) {
+        try {
+            _secret = loadSecret(_keyFile);
+            _namePrefix = "secret:" + fingerprint(_secret) + ":";
+            _failure.clear();
+        } catch (const NoRoom& error) {
+            _failure = error.what();
+        }
+    }
+    return hasKey();
+}
 
 std::optional<platform::Bytes> EncryptedKeyStore::item(std::string_view key) {
+    if (!hasKeyNow()) {
+        return std::nullopt; // nothing can have been sealed under a key that was never made
+    }
     std::optional<platform::Bytes> stored = _storage.read(storedName(key));
     if (!stored) {
         return std::nullopt;
@@ -137,6 +156,9 @@ std::optional<platform::Bytes> EncryptedKeyStore::item(std::string_view key) {
 }
 
 void EncryptedKeyStore::setItem(std::string_view key, platform::ByteView bytes) {
+    if (!hasKeyNow()) {
+        throw platform::ReportedError(_failure);
+    }
     platform::Bytes stored = randomBytes(NONCE_SIZE);
     stored.resize(NONCE_SIZE + bytes.size() + TAG_SIZE);
     const std::span sealed(stored);
@@ -148,7 +170,9 @@ void EncryptedKeyStore::setItem(std::string_view key, platform::ByteView bytes) 
 }
 
 void EncryptedKeyStore::removeItem(std::string_view key) {
-    _storage.remove(storedName(key));
+    if (hasKeyNow()) {
+        _storage.remove(storedName(key));
+    }
 }
 
 } // namespace desktop

@@ -16,7 +16,14 @@ namespace desktop {
 class EncryptedKeyStore : public platform::KeyStore {
 public:
     /// Makes the key where there is none. What was sealed under a lost key counts as not there.
-    EncryptedKeyStore(platform::RecordStorage& storage, const std::filesystem::path& keyFile);
+    ///
+    /// When there is no room to make the key, the store holds nothing and keeps nothing, and tries again at each use.
+    /// Its owner tells the player why, once: `setItem` then throws a `ReportedError`. Any other failure is an error.
+    EncryptedKeyStore(platform::RecordStorage& storage, std::filesystem::path keyFile);
+
+    bool hasKey() const { return !_secret.empty(); }
+    /// Why there is no key.
+    const std::string& failure() const { return _failure; }
 
     bool isSupported() const override { return true; }
     std::optional<platform::Bytes> item(std::string_view key) override;
@@ -25,10 +32,14 @@ public:
 
 private:
     std::string storedName(std::string_view key) const { return _namePrefix + std::string(key); }
+    /// Reads or makes the key if there is none yet. A new key never takes the place of one that another game made.
+    bool hasKeyNow();
 
     platform::RecordStorage& _storage;
-    platform::Bytes _secret;
+    std::filesystem::path _keyFile;
+    platform::Bytes _secret; // empty while there is no key
     std::string _namePrefix; // tells the items from record groups, and from those of another key
+    std::string _failure;
 };
 
 } // namespace desktop

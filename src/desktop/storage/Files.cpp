@@ -22,7 +22,11 @@ std::error_code lastError() {
 }
 
 [[noreturn]] void failOn(std::string_view action, const fs::path& path, std::error_code error) {
-    throw platform::Error(fmt::format("Cannot {} {}: {}.", action, path.string(), error.message()));
+    std::string message = fmt::format("Cannot {} {}: {}.", action, path.string(), error.message());
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large || error.value() == EDQUOT) {
+        throw NoRoom(message);
+    }
+    throw platform::Error(message);
 }
 
 bool writeAll(const FileDescriptor& file, platform::ByteView bytes) {

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <thread>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -63,6 +64,11 @@ struct SqliteStorage::Connection {
 
     Connection(std::filesystem::path path, milliseconds patience)
         : file(std::move(path)), deadline(Clock::now() + patience) {
+        try {
+            prepareFolder(file.parent_path());
+        } catch (const NoRoom& error) {
+            throw UnwritableFile(error.what());
+        }
         open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         // Until the file is known to be sound, closing it must not fold its log into it.
         sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -174,6 +180,9 @@ namespace {
 
 /// Reads all the records without the index that is shared beside the file, which a full disk has no room for.
 std::map<std::string, platform::Bytes, std::less<>> readAllAlone(const fs::path& file) {
+    if (std::error_code ignored; !fs::exists(file, ignored)) {
+        return {}; // there was no room to make it
+    }
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     const Handle<sqlite3, sqlite3_close> database(opened);
@@ -232,15 +241,21 @@ void SqliteStorage::openReadingOnly() {
     } catch (const platform::Error&) {
         throw platform::Error(_failure);
     }
-    platform::writeLog(fmt::format(
-        "[WARNING] {} The game plays on with the records that it has, and saves none until it can write there again.",
-        _failure));
+    tellOutOfRoom(_failure);
     _nextAttempt = Clock::now() + ATTEMPT_INTERVAL;
+}
+
+void SqliteStorage::tellOutOfRoom(const std::string& failure) {
+    if (!std::exchange(_isOutOfRoom, true)) {
+        platform::writeLog(fmt::format(
+            "[WARNING] {} The game plays on with what is stored, and saves nothing until it can write there again.",
+            failure));
+    }
 }
 
 SqliteStorage::Connection& SqliteStorage::connected() {
     if (!_connection) {
-        throw platform::Error(_failure);
+        throw platform::ReportedError(_failure);
     }
     // Once a lock has turned a write away, the next ones do not wait for it at all.
     _connection->deadline = Clock::now() + (_isLockedOut ? milliseconds(0) : PLAYING_PATIENCE);
@@ -254,8 +269,12 @@ void SqliteStorage::change(const Change& change) {
     } catch (const LockedFile&) {
         _isLockedOut = true;
         throw;
+    } catch (const UnwritableFile& error) {
+        tellOutOfRoom(error.what());
+        throw platform::ReportedError(error.what());
     }
     _isLockedOut = false;
+    _isOutOfRoom = false;
 }
 
 std::optional<platform::Bytes> SqliteStorage::read(std::string_view name) {

@@ -16,11 +16,13 @@ namespace desktop {
 ///
 /// A write waits a few milliseconds at most for another program's lock: it fails instead, and leaves it to its
 /// caller to keep what it wanted to write. On a disk that is full at the start, the records are read once and
-/// every write fails until there is room.
+/// every write fails until there is room. A full disk is logged once, however many writes it turns away, and they
+/// fail with a `ReportedError`.
 class SqliteStorage : public platform::RecordStorage {
 public:
     /// A damaged file, or what is in its place and is no file, is moved aside. A file that stays locked for the
-    /// whole of the start, or that cannot be used for another reason, is an error.
+    /// whole of the start, or that cannot be used for another reason than a full disk, is an error. The folder is
+    /// made where it is missing.
     explicit SqliteStorage(const std::filesystem::path& file);
     ~SqliteStorage() override;
 
@@ -33,6 +35,9 @@ public:
     /// once a second and without waiting. Then the caller writes what it kept.
     bool takesWritesAgain();
 
+    /// Whether a full disk has turned writes away, and none has been taken since.
+    bool isOutOfRoom() const { return _isOutOfRoom; }
+
 private:
     struct Connection;
 
@@ -42,12 +47,15 @@ private:
     template <class Change>
     void change(const Change& change);
     void openReadingOnly();
+    /// Logs the first failure for a full disk since the last write that was taken.
+    void tellOutOfRoom(const std::string& failure);
 
     std::filesystem::path _file;
     std::unique_ptr<Connection> _connection;                       // none while the disk is full
     std::map<std::string, platform::Bytes, std::less<>> _readOnly; // what was stored, while there is no connection
     std::string _failure;                                          // why there is none
     bool _isLockedOut = false; // a write was turned away by a lock and none has succeeded since
+    bool _isOutOfRoom = false;
     std::chrono::steady_clock::time_point _nextAttempt;
 };
 

@@ -8,6 +8,7 @@
 namespace platform {
 
 /// Keeps secrets across runs, encrypted. A failure throws an `Error`, and so does an item that was tampered with.
+/// As with the record storage, a `ReportedError` is one that the player has been told of already.
 class KeyStore {
 public:
     virtual ~KeyStore() = default;

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-/// Keeps the bytes of named record groups across runs. A failure throws an `Error`.
+/// Keeps the bytes of named record groups across runs. A failure throws an `Error`; a `ReportedError` when the
+/// storage has told the player of it already, as it does once for a full disk.
 class RecordStorage {
 public:
     virtual ~RecordStorage() = default;

@@ -56,7 +56,9 @@ void RecordGroup::flushPending() {
                 group->store(std::move(bytes));
             }
         } catch (const Error& error) {
-            logLine("[WARNING] The record group", name, "was not saved:", error.what());
+            if (!isReported(error)) {
+                logLine("[WARNING] The record group", name, "was not saved:", error.what());
+            }
         }
     }
 }

@@ -15,8 +15,8 @@ public:
     /// A name is made of ASCII letters, digits, "-", "_" and "/"; any other is an error.
     static std::shared_ptr<RecordGroup> open(std::string_view name);
 
-    /// Writes the groups that have unflushed changes, and logs what fails. The runtime does this when it is
-    /// deactivated and when it ends.
+    /// Writes the groups that have unflushed changes, and logs what fails unless the storage has. The runtime does
+    /// this when it is deactivated and when it ends.
     static void flushPending();
 
     /// Use `open`.

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -241,6 +242,49 @@ TEST_F(DataFolderTest, OnAFullDiskWhatIsStoredIsReadAndKeptUntilThereIsRoom) {
     EXPECT_TRUE(folder.records().takesWritesAgain());
     folder.records().write("best", asBytes("9"));
     EXPECT_EQ(DataFolder(path).records().read("best"), toBytes("9"));
+}
+
+TEST_F(DataFolderTest, AFreshFolderOnAFullDiskKeepsNothingAndTakesTheKeyThatAnotherGameMakesOnceThereIsRoom) {
+    std::optional<DataFolder> folder;
+    {
+        const platform::FullDisk full;
+        folder.emplace(path);
+        EXPECT_EQ(folder->records().read("best"), std::nullopt);
+        EXPECT_THROW(folder->records().write("best", asBytes("1")), platform::ReportedError);
+        EXPECT_EQ(folder->keyStore().item("token"), std::nullopt);
+        EXPECT_THROW(folder->keyStore().setItem("token", asBytes("mine")), platform::ReportedError);
+        EXPECT_NO_THROW(folder->keyStore().removeItem("token"));
+    }
+    EXPECT_THAT(logLines, testing::ElementsAre(HasSubstr("saves nothing until it can write there again")));
+    EXPECT_FALSE(fs::exists(keyFile));
+
+    DataFolder(path).keyStore().setItem("token", asBytes("theirs"));
+    const std::string theirKey = contentOf(keyFile);
+    waitForTheNextAttempt();
+    ASSERT_TRUE(folder->records().takesWritesAgain());
+    EXPECT_EQ(folder->keyStore().item("token"), toBytes("theirs"));
+    folder->keyStore().setItem("mine", asBytes("sealed"));
+    EXPECT_EQ(DataFolder(path).keyStore().item("mine"), toBytes("sealed"));
+    EXPECT_EQ(contentOf(keyFile), theirKey);
+    EXPECT_EQ(logLines.size(), 1U);
+}
+
+TEST_F(DataFolderTest, AFullDiskIsToldOnceForAllTheWritesThatItTurnsAwayInARow) {
+    DataFolder folder(path);
+    const auto writeOnAFullDisk = [&] {
+        const platform::FullDisk full;
+        for (const char* name : {"best", "settings", "best"}) {
+            EXPECT_THROW(folder.records().write(name, asBytes("2")), platform::ReportedError);
+        }
+        EXPECT_THROW(folder.keyStore().setItem("token", asBytes("secret")), platform::ReportedError);
+    };
+    writeOnAFullDisk();
+    EXPECT_THAT(logLines, testing::ElementsAre(HasSubstr("records.sqlite")));
+
+    folder.records().write("best", asBytes("3"));
+    writeOnAFullDisk();
+    EXPECT_EQ(logLines.size(), 2U) << "once more after a write was taken";
+    EXPECT_EQ(DataFolder(path).records().read("best"), toBytes("3"));
 }
 
 TEST_F(DataFolderTest, SecretsComeBackButAreNeverStoredInTheClear) {

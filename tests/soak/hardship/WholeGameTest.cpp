@@ -33,7 +33,7 @@ TEST(WholeGameTest, PlaysThroughAFullDiskAndSavesTheBestOnceThereIsRoom) {
         best = rankedBest();
     }
     EXPECT_GT(best, 0);
-    EXPECT_TRUE(game.runtime().hasLogged("cannot be written"));
+    EXPECT_THAT(game.runtime().logLines, testing::Contains(testing::HasSubstr("saves nothing until it can")).Times(1));
     EXPECT_TRUE(morvik::SoundManager::isMute());
 
     game.restart();

@@ -41,7 +41,7 @@ void BaseRecord::trySetValue(platform::Value value) {
     try {
         setValue(std::move(value));
     } catch (const platform::Error& error) {
-        if (!std::exchange(_hasLoggedFailure, true)) {
+        if (!platform::isReported(error) && !std::exchange(_hasLoggedFailure, true)) {
             platform::logLine("[WARNING] The", _name, "record cannot be written:", error.what());
         }
     }

@@ -29,7 +29,8 @@ public:
     /// reads as null. When the storage fails, the default.
     virtual platform::Value value();
     virtual void setValue(platform::Value value);
-    /// For a write that must not stop its caller, such as on a full disk. The record logs its first failure.
+    /// For a write that must not stop its caller, such as on a full disk. The record logs its first failure that
+    /// the storage has not logged already.
     void trySetValue(platform::Value value);
 
     /// The value as a number; the default when what is stored is no finite number.

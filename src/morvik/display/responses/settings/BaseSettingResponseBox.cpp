@@ -60,7 +60,9 @@ void BaseSettingResponseBox::closeWithSave() {
     try {
         SettingManager::saveSettings(list().dataProvider().get());
     } catch (const platform::Error& error) {
-        platform::logLine("[WARNING] The settings were not saved:", error.what());
+        if (!platform::isReported(error)) {
+            platform::logLine("[WARNING] The settings were not saved:", error.what());
+        }
         GUIUtil::createAlert("The new setting could not be saved.", "FAILURE", {{"OK"}});
         return;
     }

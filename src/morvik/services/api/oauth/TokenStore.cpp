@@ -32,7 +32,9 @@ void TokenStore::save(std::shared_ptr<OAuthToken> token) {
         LocalDataManager::CURRENT_MANAGER().save(_localDataName, std::move(token));
         _unwritten.reset();
     } catch (const platform::Error& error) {
-        platform::logLine("[WARNING] The login cannot be stored:", error.what());
+        if (!platform::isReported(error)) {
+            platform::logLine("[WARNING] The login cannot be stored:", error.what());
+        }
     }
 }
 
