@@ -1,5 +1,5 @@
-// A holder that is held by value or alone, and not shared, may be freed by the very callback that it runs: each
-// case lets a callback do that, and the holder must then touch nothing more of itself. Each case runs alone, so
+// A holder that is no shared object, and so no release scope keeps, may be freed by the very callback that it runs:
+// each case lets a callback do that, and the holder must then touch nothing more of itself. Each case runs alone, so
 // that a fault under the sanitizers names its site.
 
 #include "morvik/data/records/BaseRecord.h"
