@@ -1,5 +1,6 @@
 #include "quorvane/Launch.h"
 
+#include "platform/core/Object.h"
 #include "platform/stage/ClassRegistry.h"
 #include "platform/stage/Runtime.h"
 #include "quorvane/Main.h"
@@ -14,6 +15,9 @@ platform::AppDescriptor appDescriptor() {
 }
 
 void launch() {
+    // An entry into the framework, like each call of the host's loop: what the start releases keeps its memory
+    // until it is over.
+    const platform::ReleaseScope scope;
     platform::ClassRegistry::add(std::string(Preloader::WORLD_CLASS),
                                  [](platform::RootClip& rootClip) { return platform::create<Test>(&rootClip); });
     platform::runtime().nativeStage().addChild(platform::create<Main>());

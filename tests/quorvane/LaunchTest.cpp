@@ -4,6 +4,7 @@
 #include "quorvane/Launch.h"
 #include "quorvane/Preloader.h"
 #include "quorvane/data/EmbeddedAssets.h"
+#include "support/FreeProbe.h"
 #include "support/RuntimeTest.h"
 
 namespace quorvane {
@@ -56,6 +57,25 @@ TEST_F(LaunchTest, TheAtlasesAreUploadedDuringTheWaitAndHandedOutOnce) {
         EXPECT_GT(platform::Texture::fromFile(embeddedAsset(atlas))->width(), 0);
     }
     EXPECT_EQ(testHost.renderer().uploadCount, uploads + 1);
+}
+
+// The start is an entry like each call of the host's loop: what it releases keeps its memory until it is over. The
+// clock is read while the first phase is made, which no dispatch or clock surrounds.
+TEST_F(LaunchTest, WhatTheStartReleasesKeepsItsMemoryUntilItIsOver) {
+    bool isFreed = false;
+    auto probe = platform::create<platform::FreeProbe>(isFreed);
+    int reads = 0;
+    bool wasFreedWithin = false;
+    testHost.clock().onRead = [&] {
+        ++reads;
+        probe.reset();
+        wasFreedWithin = wasFreedWithin || isFreed;
+    };
+    launch();
+    testHost.clock().onRead = nullptr;
+    EXPECT_GT(reads, 0);
+    EXPECT_FALSE(wasFreedWithin);
+    EXPECT_TRUE(isFreed);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,12 +20,20 @@ namespace platform {
 
 class ManualClock : public Clock {
 public:
-    double milliseconds() const override { return _milliseconds; }
+    double milliseconds() const override {
+        if (onRead) {
+            onRead();
+        }
+        return _milliseconds;
+    }
     Date now() const override { return {_startDate.time + _milliseconds}; }
 
     void advance(double seconds) { _milliseconds += seconds * 1000; }
     /// Moves the calendar alone.
     void setNow(Date date) { _startDate.time = date.time - _milliseconds; }
+
+    /// Is called at each reading, for a test that acts in the middle of a call that reads the time.
+    std::function<void()> onRead;
 
 private:
     double _milliseconds = 0;

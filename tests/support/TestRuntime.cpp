@@ -53,6 +53,7 @@ Stage& TestRuntime::startEngine(DisplayEngine::RootFactory rootFactory) {
     if (!rootFactory) {
         rootFactory = [] { return create<Container>(); };
     }
+    const ReleaseScope scope; // an entry, as each call of the host's loop is
     const ScreenMetrics screen = testHost.screen();
     const Rectangle viewport{0, 0, static_cast<double>(screen.width), static_cast<double>(screen.height)};
     _engine = create<DisplayEngine>(std::move(rootFactory), viewport);

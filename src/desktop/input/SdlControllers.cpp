@@ -43,10 +43,8 @@ void SdlControllers::handle(const SDL_Event& event) {
     case SDL_JOYHATMOTION:
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP:
-        if (_listener != nullptr) {
-            for (SdlPad& pad : _pads) {
-                pad.reportChanges(*_listener);
-            }
+        for (SdlPad& pad : _pads) {
+            pad.reportChanges(_listener);
         }
         break;
     default:

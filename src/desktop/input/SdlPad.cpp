@@ -27,10 +27,11 @@ SdlPad::SdlPad(int deviceIndex, std::string id)
     _values.resize(_readers.size());
 }
 
-void SdlPad::reportChanges(platform::Controllers::Listener& listener) {
-    for (std::size_t control = 0; control < _readers.size(); ++control) {
+void SdlPad::reportChanges(platform::Controllers::Listener* const& listener) {
+    // Without a listener the changes wait for the next one.
+    for (std::size_t control = 0; control < _readers.size() && listener != nullptr; ++control) {
         if (const double value = _readers[control](); value != std::exchange(_values[control], value)) {
-            listener.onChanged(_info.id, control, value);
+            listener->onChanged(_info.id, control, value);
         }
     }
 }

@@ -22,7 +22,9 @@ public:
     SDL_JoystickID instanceId() const { return _instanceId; }
     const platform::ControllerInfo& info() const { return _info; }
 
-    void reportChanges(platform::Controllers::Listener& listener);
+    /// Tells the listener that `listener` points at of each control that changed. The pointer is read anew before
+    /// each change, because a listener may let go of itself, or of the service behind it, when it hears one.
+    void reportChanges(platform::Controllers::Listener* const& listener);
 
 private:
     void describeStandardLayout();

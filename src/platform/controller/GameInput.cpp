@@ -20,7 +20,7 @@ GameInput& GameInput::instance() {
     return **currentGameInput;
 }
 
-GameInput::GameInput(Controllers& controllers) : _controllers(controllers) {
+GameInput::GameInput(Controllers& controllers) : _controllers(controllers), _life(*this) {
     for (const ControllerInfo& controller : controllers.present()) {
         _devices.push_back(create<GameInputDevice>(controller));
     }
@@ -32,11 +32,19 @@ GameInput::~GameInput() {
 }
 
 void GameInput::onAdded(const ControllerInfo& controller) {
+    const ReleaseScope scope;
+    if (!_life.isAlive()) {
+        return;
+    }
     _devices.push_back(create<GameInputDevice>(controller));
     announce(DEVICE_ADDED, _devices.back());
 }
 
 void GameInput::onRemoved(const std::string& id) {
+    const ReleaseScope scope;
+    if (!_life.isAlive()) {
+        return;
+    }
     if (const auto device = find(id)) {
         std::erase(_devices, device);
         announce(DEVICE_REMOVED, device);
@@ -44,10 +52,18 @@ void GameInput::onRemoved(const std::string& id) {
 }
 
 void GameInput::onUnusable(const ControllerInfo& controller) {
+    const ReleaseScope scope;
+    if (!_life.isAlive()) {
+        return;
+    }
     announce(DEVICE_UNUSABLE, create<GameInputDevice>(controller));
 }
 
 void GameInput::onChanged(const std::string& id, std::size_t control, double value) {
+    const ReleaseScope scope;
+    if (!_life.isAlive()) {
+        return;
+    }
     if (const auto device = find(id); device && control < device->controls().size()) {
         runHandler([&] { device->controls()[control]->change(value); });
     }

@@ -24,6 +24,8 @@ public:
     const std::vector<std::shared_ptr<GameInputDevice>>& devices() const { return _devices; }
 
 private:
+    // The host's calls are entries into the application. Each opens a release scope, and one that comes after the
+    // service was released does nothing, though the host has not yet been told to stop.
     void onAdded(const ControllerInfo& controller) override;
     void onRemoved(const std::string& id) override;
     void onUnusable(const ControllerInfo& controller) override;
@@ -34,6 +36,7 @@ private:
 
     Controllers& _controllers;
     std::vector<std::shared_ptr<GameInputDevice>> _devices;
+    Lifeline _life;
 };
 
 } // namespace platform

@@ -43,8 +43,15 @@ private:
 };
 
 /// While one is open, a shared object that loses its last owner stops hearing events at once but keeps its
-/// memory until the outermost scope closes. Dispatchers, clocks and the frame loop open one, so a handler
-/// may release its sender, or the very object that it runs on, and carry on.
+/// memory until the outermost scope closes. Dispatchers, clocks and stored callbacks open one, and so does every
+/// entry into the application: each call of the host's loop into the runtime, each call of the host to a service,
+/// and the start of the game. So a handler may release its sender, or the very object that it runs on, and carry
+/// on, and a shared object may read itself after any call, for what the call released is there until the entry
+/// returns. Nothing opens one for a whole run, which would keep everything released to its end.
+///
+/// A scope keeps no holder that is not a shared object. One that is shared otherwise is kept by the call that runs
+/// it, as a `Callback` keeps its function. One that is held by value or alone takes a `Lifeline` of itself before
+/// it calls out, and touches nothing more of itself once that reads as gone.
 class ReleaseScope {
 public:
     ReleaseScope();

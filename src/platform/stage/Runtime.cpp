@@ -67,6 +67,7 @@ std::vector<Runtime::PostedCall>::iterator Runtime::firstDueAfter(double time) {
 }
 
 void Runtime::runPosted() {
+    const ReleaseScope scope;
     // What these calls post lands behind them, and waits for the next turn.
     for (auto due = firstDueAfter(_host.clock().milliseconds()) - _posted.begin(); due > 0; --due) {
         const Callback<void()> function = std::move(_posted.front().function);
@@ -76,6 +77,7 @@ void Runtime::runPosted() {
 }
 
 void Runtime::update() {
+    const ReleaseScope scope;
     runPosted();
     const double now = _host.clock().milliseconds();
     const double seconds =
@@ -88,6 +90,7 @@ void Runtime::update() {
 }
 
 void Runtime::draw() {
+    const ReleaseScope scope;
     const DisplayEngine* current = DisplayEngine::current();
     _host.renderer().beginFrame(current ? current->stage().color() : _nativeStage->color());
     withEngine([this](DisplayEngine& engine) { engine.draw(_painter); });
@@ -97,6 +100,7 @@ void Runtime::draw() {
 }
 
 void Runtime::setActive(bool isActive) {
+    const ReleaseScope scope;
     if (isActive != _isActive) {
         _isActive = isActive;
         _lastFrameTime = _host.clock().milliseconds();
@@ -108,6 +112,7 @@ void Runtime::setActive(bool isActive) {
 }
 
 void Runtime::resize(Size size) {
+    const ReleaseScope scope;
     _nativeStage->setStageWidth(size.width);
     _nativeStage->setStageHeight(size.height);
     const Value data = Value::Map{{"width", size.width}, {"height", size.height}};
@@ -116,27 +121,33 @@ void Runtime::resize(Size size) {
 }
 
 void Runtime::touch(int id, TouchPhase phase, Point position) {
+    const ReleaseScope scope;
     withEngine([&](DisplayEngine& engine) { engine.queueTouch(id, phase, position); });
 }
 
 void Runtime::wheel(Point position, Point notches) {
+    const ReleaseScope scope;
     withEngine([&](DisplayEngine& engine) { engine.turnWheel(position, notches); });
 }
 
 void Runtime::key(KeyboardEvent event) {
+    const ReleaseScope scope;
     broadcast(event);
 }
 
 void Runtime::text(std::string_view text) {
+    const ReleaseScope scope;
     TextEvent event(text);
     broadcast(event);
 }
 
 void Runtime::invoke(const std::string& link) {
+    const ReleaseScope scope;
     announce(INVOKE, link);
 }
 
 void Runtime::restoreDevice() {
+    const ReleaseScope scope;
     if (DisplayEngine::current()) {
         withEngine([](DisplayEngine& engine) { engine.restoreDevice(); });
     } else {

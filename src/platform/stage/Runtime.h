@@ -37,7 +37,8 @@ public:
     /// Wrap a function that uses an object in `guarded`.
     void post(Callback<void()> function, double delay = 0);
 
-    // For the host's loop. None of these throws. Positions are in screen pixels.
+    // For the host's loop. None of these throws. Positions are in screen pixels. Each opens a release scope for
+    // the whole of its call, so what the application releases meanwhile keeps its memory until it returns.
 
     /// Makes the posted calls that are due. The loop calls this also while it is inactive and draws no frames.
     void runPosted();

@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Global.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
 #include "platform/host/Host.h"
 #include "platform/host/RecordStorage.h"
 #include "platform/storage/ValueCodec.h"
@@ -47,6 +48,7 @@ std::shared_ptr<RecordGroup> RecordGroup::open(std::string_view name) {
 }
 
 void RecordGroup::flushPending() {
+    const ReleaseScope scope; // the host calls this too, between frames, as an entry
     for (const auto& [name, group] : *openGroups) {
         if (group->_data.isAbsent()) {
             continue;

@@ -16,7 +16,7 @@ public:
     static std::shared_ptr<RecordGroup> open(std::string_view name);
 
     /// Writes the groups that have unflushed changes, and logs what fails unless the storage has. The runtime does
-    /// this when it is deactivated and when it ends.
+    /// this when it is deactivated and when it ends, and a host when its storage takes writes again.
     static void flushPending();
 
     /// Use `open`.

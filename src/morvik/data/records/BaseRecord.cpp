@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
+#include "platform/core/Number.h"
 #include "platform/storage/RecordGroup.h"
 
 #include <cmath>
@@ -17,6 +18,8 @@ bool BaseRecord::hasRecord() const {
 }
 
 platform::Value BaseRecord::value() {
+    const platform::Lifeline life(*this);
+    platform::Value first;
     try {
         if (hasRecord()) {
             return _record->data()[_type];
@@ -24,11 +27,13 @@ platform::Value BaseRecord::value() {
         if (!autoDefault()) {
             return nullptr;
         }
-        platform::Value first = defaultValue();
-        setValue(first);
+        first = defaultValue();
+        if (life.isAlive()) {
+            setValue(first);
+        }
         return first;
     } catch (const platform::Error&) {
-        return defaultValue();
+        return life.isAlive() ? defaultValue() : first;
     }
 }
 
@@ -48,8 +53,12 @@ void BaseRecord::trySetValue(platform::Value value) {
 }
 
 double BaseRecord::number() {
+    const platform::Lifeline life(*this);
     const platform::Value stored = value();
-    return stored.isNumber() && std::isfinite(stored.toNumber()) ? stored.toNumber() : defaultValue().toNumber();
+    if (stored.isNumber() && std::isfinite(stored.toNumber())) {
+        return stored.toNumber();
+    }
+    return life.isAlive() ? defaultValue().toNumber() : platform::NOT_A_NUMBER;
 }
 
 platform::Value BaseRecord::defaultValue() const {
@@ -58,7 +67,11 @@ platform::Value BaseRecord::defaultValue() const {
 
 void BaseRecord::setDefaultValue(platform::Value value) {
     if (defaultValueFactory) {
-        _defaultValue = defaultValueFactory();
+        const platform::Lifeline life(*this);
+        platform::Value made = defaultValueFactory();
+        if (life.isAlive()) {
+            _defaultValue = std::move(made);
+        }
         throw platform::Error("[Morvik] There is already a value factory that will replace this value.");
     }
     _defaultValue = std::move(value);

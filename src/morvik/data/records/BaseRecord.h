@@ -15,13 +15,16 @@ namespace morvik {
 
 /// One key of a named group that survives a restart. A record keeps no copy of its value, so any number of
 /// records may name the same key. Every write reaches the device before it returns, or throws.
-class BaseRecord {
+///
+/// A record is held by value or alone, so a default value factory or a setting that releases it frees it at once.
+/// A read then gives what it has, and touches nothing more of the record.
+class BaseRecord : public virtual platform::Object {
 public:
     /// `name` is the group and `type` the key. A default of none means that the record has no default.
     BaseRecord(std::string_view name, std::string_view type, platform::Value defaultValue);
     BaseRecord(const BaseRecord&) = delete;
     BaseRecord& operator=(const BaseRecord&) = delete;
-    virtual ~BaseRecord() = default;
+    ~BaseRecord() override = default;
 
     virtual bool hasRecord() const;
 

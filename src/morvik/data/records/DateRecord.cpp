@@ -22,8 +22,9 @@ DateRecord::DateRecord(std::string_view name, std::string_view type, bool autoDe
 }
 
 double DateRecord::spanDays() {
+    const platform::Lifeline life(*this);
     platform::Value stored = value();
-    if (!stored.date() && autoDefault()) {
+    if (!stored.date() && life.isAlive() && autoDefault()) {
         clear();
         stored = value();
     }

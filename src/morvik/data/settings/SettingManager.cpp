@@ -63,10 +63,10 @@ SettingManager& SettingManager::CurrentManager() {
 }
 
 SettingManager::SettingManager()
-    : _recordFrameRate(std::make_shared<SettingRecord>(LSO_NAME, SLIDER_FRAME_RATE,
+    : _recordFrameRate(platform::create<SettingRecord>(LSO_NAME, SLIDER_FRAME_RATE,
                                                        platform::runtime().nativeStage().frameRate(),
                                                        platform::guarded(this, &SettingManager::applyFrameDuration))),
-      _recordMuteVolume(std::make_shared<SettingRecord>(LSO_NAME, TOGGLE_MUTE_VOLUME, false,
+      _recordMuteVolume(platform::create<SettingRecord>(LSO_NAME, TOGGLE_MUTE_VOLUME, false,
                                                         platform::guarded(this, &SettingManager::applyMuteVolume))) {
     if (*currentSettingManager) {
         throw platform::Error();
@@ -96,7 +96,7 @@ double SettingManager::SFXVolume() const {
 
 void SettingManager::applyBGMVolume(double defaultVolume) {
     if (!_recordBGMVolume) {
-        _recordBGMVolume = std::make_shared<SettingRecord>(LSO_NAME, SLIDER_BGM_VOLUME, defaultVolume,
+        _recordBGMVolume = platform::create<SettingRecord>(LSO_NAME, SLIDER_BGM_VOLUME, defaultVolume,
                                                            platform::guarded(this, [this] { applyBGMVolume(); }));
     }
     SoundManager::requireCurrent().setTrackVolume(SoundTrack::BGM_TRACK, BGMVolume());
@@ -104,7 +104,7 @@ void SettingManager::applyBGMVolume(double defaultVolume) {
 
 void SettingManager::applySFXVolume(double defaultVolume) {
     if (!_recordSFXVolume) {
-        _recordSFXVolume = std::make_shared<SettingRecord>(LSO_NAME, SLIDER_SFX_VOLUME, defaultVolume,
+        _recordSFXVolume = platform::create<SettingRecord>(LSO_NAME, SLIDER_SFX_VOLUME, defaultVolume,
                                                            platform::guarded(this, [this] { applySFXVolume(); }));
     }
     for (const auto track : {SoundTrack::NORMAL_SFX_TRACK, SoundTrack::LEFT_SFX_TRACK, SoundTrack::RIGHT_SFX_TRACK}) {

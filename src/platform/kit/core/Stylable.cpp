@@ -30,6 +30,8 @@ DisplayObject& Stylable::displayObject() {
 }
 
 void Stylable::applyStyle() {
+    // A style function may set another provider, which would free this one while it runs; so the call keeps it.
+    const std::shared_ptr<const StyleProviderBase> running = _styleProvider;
     if (const StyleProviderBase* provider = styleProvider()) {
         provider->applyTo(*this);
     }

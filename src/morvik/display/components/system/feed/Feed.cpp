@@ -11,8 +11,16 @@ Feed::Feed(Action onShowContentsFunc, Action onHideContentsFunc, Condition valid
       _validConditionFunc(std::move(validConditionFunc)) {}
 
 bool Feed::hasValidCondition() {
-    _hasValid = _hasValid || !_validConditionFunc || _validConditionFunc();
-    return _hasValid;
+    if (_hasValid || !_validConditionFunc) {
+        _hasValid = true;
+        return true;
+    }
+    const platform::Lifeline life(*this);
+    const bool isValid = _validConditionFunc();
+    if (life.isAlive()) {
+        _hasValid = isValid;
+    }
+    return isValid;
 }
 
 Feed& Feed::addMessage(const platform::DisplayObjectPtr& object, std::string_view message, platform::Value::Map vars) {
@@ -49,8 +57,8 @@ Feed& Feed::addContent(const platform::DisplayObjectPtr& object, std::string_vie
 }
 
 void Feed::showContents() {
-    if (_onShowContentsFunc) {
-        _onShowContentsFunc(*this);
+    if (!runs(_onShowContentsFunc)) {
+        return;
     }
     for (const Entry& entry : _entries) {
         entry.target->setVisible(true);
@@ -64,12 +72,21 @@ void Feed::showContents() {
 }
 
 void Feed::hideContents() {
-    if (_onHideContentsFunc) {
-        _onHideContentsFunc(*this);
+    if (!runs(_onHideContentsFunc)) {
+        return;
     }
     for (const Entry& entry : _entries) {
         entry.target->setVisible(false);
     }
+}
+
+bool Feed::runs(const Action& action) {
+    if (!action) {
+        return true;
+    }
+    const platform::Lifeline life(*this);
+    action(*this);
+    return life.isAlive();
 }
 
 } // namespace morvik

@@ -12,7 +12,10 @@ namespace morvik {
 
 /// One step of a guided sequence: the objects that it shows, the values that it gives them, and a condition to
 /// meet before going on. Adding an object hides it. `vars` are further values, by the names of `ControlProperties`.
-class Feed {
+///
+/// A step is held by value, so an action or condition that replaces the sequence frees the step that runs it. The
+/// step then does nothing more.
+class Feed : public virtual platform::Object {
 public:
     using Action = platform::Callback<void(Feed&)>;
     using Condition = platform::Callback<bool()>;
@@ -41,6 +44,9 @@ public:
     void hideContents();
 
 private:
+    /// Runs an action, if there is one, and tells whether this step outlived it.
+    bool runs(const Action& action);
+
     struct Entry {
         platform::DisplayObjectPtr target;
         platform::Value::Map values;

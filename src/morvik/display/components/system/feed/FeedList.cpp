@@ -7,7 +7,11 @@ void FeedList::setIndex(int index) {
         return;
     }
     if (Feed* left = currentFeed()) {
+        const platform::Lifeline life(*left);
         left->hideContents();
+        if (!life.isAlive()) {
+            return; // its action replaced or freed this list, which held it
+        }
     }
     _index = index;
     if (Feed* entered = currentFeed()) {

@@ -14,7 +14,8 @@ public:
 
     /// An index outside the list means that no step shows; so it is at first.
     int index() const { return _index; }
-    /// Hides the step that is left, and then shows the one that is entered.
+    /// Hides the step that is left, and then shows the one that is entered; nothing more if the step that is left
+    /// replaces the list.
     void setIndex(int index);
 
     bool hasPrev() const { return _index > 0; }

@@ -1,0 +1,152 @@
+// A holder that is no shared object, and so no release scope keeps, may be freed by the very callback that it runs:
+// each case lets a callback do that, and the holder must then touch nothing more of itself. Each case runs alone, so
+// that a fault under the sanitizers names its site.
+
+#include "morvik/data/records/BaseRecord.h"
+#include "morvik/data/records/DateRecord.h"
+#include "morvik/display/components/system/feed/FeedList.h"
+#include "platform/display/tree/Quad.h"
+#include "platform/kit/core/StyleProvider.h"
+#include "platform/kit/text/Label.h"
+#include "support/RuntimeTest.h"
+
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace morvik {
+namespace {
+
+class FreedHoldersTest;
+
+struct HolderSite {
+    const char* name;
+    void (*run)(FreedHoldersTest& test);
+};
+
+void PrintTo(const HolderSite& site, std::ostream* out) {
+    *out << site.name;
+}
+
+class FreedHoldersTest : public platform::RuntimeTest, public testing::WithParamInterface<HolderSite> {
+public:
+    static std::vector<HolderSite> sites();
+
+protected:
+    /// A step that shows one object, and whose actions may replace the whole sequence, as a guide that starts
+    /// over does.
+    Feed step(const platform::DisplayObjectPtr& object, bool replacesOnShow, bool replacesOnHide) {
+        const Feed::Action replace = [this](Feed& /*running*/) { steps = FeedList(plainSteps()); };
+        Feed feed(replacesOnShow ? replace : Feed::Action(), replacesOnHide ? replace : Feed::Action());
+        feed.addContent(object);
+        return feed;
+    }
+
+    std::vector<Feed> plainSteps() {
+        std::vector<Feed> feeds(2);
+        feeds[0].addContent(first);
+        feeds[1].addContent(second);
+        return feeds;
+    }
+
+    /// A record without a stored value, whose factory releases it and then gives `made`.
+    std::unique_ptr<BaseRecord> recordReleasedBy(platform::Value made) {
+        auto held = std::make_unique<BaseRecord>("holders", "key", nullptr);
+        held->defaultValueFactory = [this, made] {
+            record.reset();
+            return made;
+        };
+        return held;
+    }
+
+    bool isStored() const { return BaseRecord("holders", "key", nullptr).hasRecord(); }
+
+    platform::DisplayObjectPtr first = platform::create<platform::Quad>(10, 10);
+    platform::DisplayObjectPtr second = platform::create<platform::Quad>(10, 10);
+    FeedList steps;
+    std::unique_ptr<BaseRecord> record;
+};
+
+std::vector<HolderSite> FreedHoldersTest::sites() {
+    return {
+        {"FeedShowActionReplacesItsList",
+         [](FreedHoldersTest& t) {
+             t.steps = FeedList({t.step(t.first, true, false), t.step(t.second, false, false)});
+             t.steps.start();
+             EXPECT_EQ(t.steps.index(), -1); // of the new list, which nothing has started
+         }},
+        {"FeedHideActionReplacesItsList",
+         [](FreedHoldersTest& t) {
+             t.steps = FeedList({t.step(t.first, false, true), t.step(t.second, false, false)});
+             t.steps.start();
+             EXPECT_TRUE(t.first->isVisible());
+             t.steps.next();
+             EXPECT_EQ(t.steps.index(), -1);
+             EXPECT_FALSE(t.second->isVisible());
+         }},
+        {"FeedConditionReplacesItsList",
+         [](FreedHoldersTest& t) {
+             std::vector<Feed> feeds;
+             feeds.emplace_back(nullptr, nullptr, [&t] {
+                 t.steps = FeedList(t.plainSteps());
+                 return true;
+             });
+             t.steps = FeedList(std::move(feeds));
+             t.steps.start();
+             EXPECT_TRUE(t.steps.hasCurrentFeedValidate());
+         }},
+        {"RecordValueWhoseFactoryReleasesIt",
+         [](FreedHoldersTest& t) {
+             t.record = t.recordReleasedBy(5);
+             EXPECT_EQ(t.record->value(), platform::Value(5));
+             EXPECT_FALSE(t.isStored());
+         }},
+        {"RecordNumberWhoseFactoryReleasesIt",
+         [](FreedHoldersTest& t) {
+             t.record = t.recordReleasedBy("five");
+             EXPECT_TRUE(std::isnan(t.record->number()));
+         }},
+        {"RecordDefaultWhoseFactoryReleasesIt",
+         [](FreedHoldersTest& t) {
+             t.record = t.recordReleasedBy(5);
+             EXPECT_THROW(t.record->setDefaultValue(7), platform::Error);
+         }},
+        {"DateRecordWhoseFactoryReleasesIt",
+         [](FreedHoldersTest& /*t*/) {
+             auto dates = std::make_unique<DateRecord>("holders", "key");
+             dates->defaultValueFactory = [&dates] {
+                 dates.reset();
+                 return platform::Value();
+             };
+             EXPECT_THROW(dates->spanDays(), platform::Error);
+         }},
+        {"StyleProviderThatAStyleReplaces",
+         [](FreedHoldersTest& /*t*/) {
+             const auto label = platform::create<platform::Label>();
+             auto provider = std::make_shared<platform::StyleProvider<platform::Label>>();
+             std::vector<std::string> styles;
+             provider->setStyle("first", [&styles](platform::Label& target) {
+                 styles.emplace_back("first");
+                 target.setStyleProvider(nullptr);
+             });
+             provider->setStyle("second", [&styles](platform::Label& /*target*/) { styles.emplace_back("second"); });
+             label->addStyleName("first");
+             label->addStyleName("second");
+             label->setStyleProvider(std::move(provider));
+             label->validate();
+             EXPECT_EQ(styles, (std::vector<std::string>{"first", "second"})) << "the provider that began finishes";
+         }},
+    };
+}
+
+TEST_P(FreedHoldersTest, AHolderFreedByItsOwnCallbackTouchesNothingMoreOfItself) {
+    GetParam().run(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(FreedHolders, FreedHoldersTest, testing::ValuesIn(FreedHoldersTest::sites()),
+                         [](const testing::TestParamInfo<HolderSite>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace morvik
