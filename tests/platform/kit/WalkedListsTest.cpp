@@ -1,0 +1,115 @@
+// Each list of the kit that runs outside code as it is walked may be changed by that code halfway through the walk:
+// each case has the code grow the list past its room, or let go of what holds it, and then checks that the walk
+// went on over what was there. Each case runs alone, so that a fault under the sanitizers names its site.
+
+#include "platform/kit/KitTest.h"
+#include "platform/kit/list/List.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+class WalkedListsTest;
+
+struct Site {
+    const char* name;
+    void (*run)(WalkedListsTest& test);
+};
+
+void PrintTo(const Site& site, std::ostream* out) {
+    *out << site.name;
+}
+
+class WalkedListsTest : public KitTest, public testing::WithParamInterface<Site> {
+public:
+    static std::vector<Site> sites();
+
+protected:
+    static std::shared_ptr<ListCollection> numbers(int count) {
+        auto collection = create<ListCollection>();
+        for (int i = 0; i < count; ++i) {
+            collection->addItem(i);
+        }
+        return collection;
+    }
+
+    /// A list of `rows` rows on the stage.
+    std::shared_ptr<List> shownList(int rows) {
+        const auto list = create<List>();
+        list->setDataProvider(numbers(rows));
+        return show(list, {0, 0, 300, 600});
+    }
+
+    /// Gives the list more rows than its renderers have room for, and draws them at once.
+    static void growAndDraw(List& list) {
+        for (int i = 0; i < 8; ++i) {
+            list.dataProvider()->addItem(100 + i);
+        }
+        list.validate();
+    }
+
+    /// Counts a setup's runs on each row, by its label.
+    static ListBase::RendererSetup counted(std::vector<std::string>& runs, std::string tag) {
+        return [&runs, tag = std::move(tag)](ItemRenderer& row) { runs.push_back(tag + row.label()); };
+    }
+
+    std::vector<std::string> runs;
+};
+
+std::vector<Site> WalkedListsTest::sites() {
+    return {
+        {"ARendererSetupThatAddsASetup",
+         [](WalkedListsTest& t) {
+             const auto list = create<List>();
+             list->setDataProvider(numbers(1));
+             list->addItemRendererSetup([&t, list = list.get(), isFirst = true](ItemRenderer&) mutable {
+                 t.runs.emplace_back("first");
+                 if (std::exchange(isFirst, false)) {
+                     list->addItemRendererSetup(counted(t.runs, "added"));
+                 }
+             });
+             list->addItemRendererSetup(counted(t.runs, "second"));
+             t.show(list, {0, 0, 300, 600});
+             EXPECT_EQ(t.runs, (std::vector<std::string>{"first", "added", "second"}));
+         }},
+        {"ARendererSetupThatDrawsMoreRows",
+         [](WalkedListsTest& t) {
+             const auto list = t.shownList(2);
+             list->addItemRendererSetup([&t, list = list.get(), isFirst = true](ItemRenderer&) mutable {
+                 t.runs.emplace_back("setup");
+                 if (std::exchange(isFirst, false)) {
+                     growAndDraw(*list);
+                 }
+             });
+             EXPECT_EQ(list->itemRenderers().size(), 10U);
+             EXPECT_EQ(t.runs.size(), 10U); // every row once, the new ones as they were made
+         }},
+        {"ARowThatDrawsMoreRowsWhenItIsSelected",
+         [](WalkedListsTest& t) {
+             const auto list = t.shownList(2);
+             list->itemRenderers()[0]->addEventListener(Event::CHANGE, [list = list.get()](Event& event) {
+                 if (dynamic_cast<ItemRenderer&>(*event.target()).isSelected()) {
+                     growAndDraw(*list);
+                 }
+             });
+             list->setSelectedIndex(0);
+             ASSERT_EQ(list->itemRenderers().size(), 10U);
+             EXPECT_TRUE(list->itemRenderers()[0]->isSelected());
+             EXPECT_FALSE(list->itemRenderers()[1]->isSelected());
+         }},
+    };
+}
+
+TEST_P(WalkedListsTest, TheWalkGoesOnOverWhatWasThere) {
+    GetParam().run(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WalkedListsTest, testing::ValuesIn(WalkedListsTest::sites()),
+                         [](const testing::TestParamInfo<Site>& info) { return info.param.name; });
+
+} // namespace
+} // namespace platform
