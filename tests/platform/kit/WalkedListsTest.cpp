@@ -4,6 +4,7 @@
 
 #include "platform/kit/KitTest.h"
 #include "platform/kit/list/List.h"
+#include "platform/kit/text/Label.h"
 
 #include <memory>
 #include <ostream>
@@ -100,6 +101,21 @@ std::vector<Site> WalkedListsTest::sites() {
              ASSERT_EQ(list->itemRenderers().size(), 10U);
              EXPECT_TRUE(list->itemRenderers()[0]->isSelected());
              EXPECT_FALSE(list->itemRenderers()[1]->isSelected());
+         }},
+        {"AStyleThatLetsGoOfItsProvider",
+         [](WalkedListsTest& t) {
+             const auto label = create<Label>();
+             auto provider = std::make_shared<StyleProvider<Label>>();
+             provider->setStyle("first", [&t](Label& styled) {
+                 t.runs.emplace_back("first");
+                 styled.setStyleProvider(nullptr);
+             });
+             provider->setStyle("second", [&t](Label&) { t.runs.emplace_back("second"); });
+             label->addStyleName("first");
+             label->addStyleName("second");
+             label->setStyleProvider(std::move(provider));
+             t.show(label, {0, 0, 100, 20});
+             EXPECT_EQ(t.runs, (std::vector<std::string>{"first", "second"}));
          }},
     };
 }

@@ -30,6 +30,8 @@ DisplayObject& Stylable::displayObject() {
 }
 
 void Stylable::applyStyle() {
+    // A style function may set another provider: the one that styles keeps its functions until it is done.
+    const std::shared_ptr<const StyleProviderBase> styling = _styleProvider;
     if (const StyleProviderBase* provider = styleProvider()) {
         provider->applyTo(*this);
     }
