@@ -3,7 +3,9 @@
 // went on over what was there. Each case runs alone, so that a fault under the sanitizers names its site.
 
 #include "platform/kit/KitTest.h"
+#include "platform/kit/layout/LayoutGroup.h"
 #include "platform/kit/list/List.h"
+#include "platform/kit/popup/PopUpManager.h"
 #include "platform/kit/text/Label.h"
 
 #include <memory>
@@ -116,6 +118,19 @@ std::vector<Site> WalkedListsTest::sites() {
              label->setStyleProvider(std::move(provider));
              t.show(label, {0, 0, 100, 20});
              EXPECT_EQ(t.runs, (std::vector<std::string>{"first", "second"}));
+         }},
+        {"AnOverlayThatShowsAPopUpWhenItIsFitted",
+         [](WalkedListsTest& t) {
+             std::shared_ptr<LayoutGroup> overlay;
+             const auto third = create<Quad>(10, 10);
+             PopUpManager::addPopUp(create<Quad>(10, 10), true, true,
+                                    [&overlay] { return overlay = create<LayoutGroup>(); });
+             PopUpManager::addPopUp(create<Quad>(10, 10));
+             overlay->setSize(1, 1);
+             overlay->addEventListener(Event::RESIZE, [third] { PopUpManager::addPopUp(third, false); });
+             t.stage.dispatchEventWith(Event::RESIZE); // the pop-ups' overlays fill the stage again
+             EXPECT_EQ(overlay->width(), t.stage.stageWidth());
+             EXPECT_EQ(PopUpManager::popUps().size(), 3U);
          }},
     };
 }
