@@ -139,7 +139,12 @@ void ListBase::dropRenderersFrom(std::size_t first) {
 }
 
 Size ListBase::layOutContent(Size viewport) {
-    return _layout ? _layout->layOutRows(content().children(), viewport) : Size{};
+    if (!_layout) {
+        return {};
+    }
+    // A copy, because a row may add siblings when it is drawn, as in a layout group.
+    const std::vector<DisplayObjectPtr> rows = content().children();
+    return _layout->layOutRows(rows, viewport);
 }
 
 } // namespace platform

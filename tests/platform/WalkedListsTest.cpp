@@ -1,5 +1,5 @@
-// Each list of the kit that runs outside code as it is walked may be changed by that code halfway through the walk:
-// each case has the code grow the list past its room, or let go of what holds it, and then checks that the walk
+// Each list of the platform that runs outside code as it is walked may be changed by that code halfway through the
+// walk: each case has the code grow the list past its room, or let go of what holds it, and then checks that the walk
 // went on over what was there. Each case runs alone, so that a fault under the sanitizers names its site.
 
 #include "platform/kit/KitTest.h"
@@ -103,6 +103,22 @@ std::vector<Site> WalkedListsTest::sites() {
              ASSERT_EQ(list->itemRenderers().size(), 10U);
              EXPECT_TRUE(list->itemRenderers()[0]->isSelected());
              EXPECT_FALSE(list->itemRenderers()[1]->isSelected());
+         }},
+        {"ARowThatAddsASiblingWhenItIsLaidOut",
+         [](WalkedListsTest& t) {
+             const auto list = create<List>();
+             list->setDataProvider(numbers(2));
+             const auto sibling = create<Quad>(10, 10);
+             list->addItemRendererSetup([sibling](ItemRenderer& row) {
+                 row.addEventListener(Event::RESIZE, [&row, sibling] {
+                     if (!sibling->parent()) {
+                         row.parent()->addChild(sibling);
+                     }
+                 });
+             });
+             t.show(list, {0, 0, 300, 600});
+             ASSERT_NE(sibling->parent(), nullptr);
+             EXPECT_EQ(sibling->parent(), list->itemRenderers()[1]->parent());
          }},
         {"AStyleThatLetsGoOfItsProvider",
          [](WalkedListsTest& t) {
