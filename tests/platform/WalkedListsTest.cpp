@@ -2,6 +2,8 @@
 // walk: each case has the code grow the list past its room, or let go of what holds it, and then checks that the walk
 // went on over what was there. Each case runs alone, so that a fault under the sanitizers names its site.
 
+#include "platform/display/animation/AnimationClock.h"
+#include "platform/display/animation/ClockTween.h"
 #include "platform/kit/KitTest.h"
 #include "platform/kit/layout/LayoutGroup.h"
 #include "platform/kit/list/List.h"
@@ -134,6 +136,19 @@ std::vector<Site> WalkedListsTest::sites() {
              label->setStyleProvider(std::move(provider));
              t.show(label, {0, 0, 100, 20});
              EXPECT_EQ(t.runs, (std::vector<std::string>{"first", "second"}));
+         }},
+        {"ATweenedSetterThatAnimatesAnotherProperty",
+         [](WalkedListsTest& t) {
+             const auto group = t.show(create<LayoutGroup>(), {0, 0, 10, 10});
+             const auto tween = create<ClockTween>(*group, 0.1);
+             tween->animate("width", 100);
+             tween->animate("height", 100);
+             group->addEventListener(Event::RESIZE, [&tween = *tween] { tween.animate("x", 50); });
+             mainClock().add(tween);
+             t.step(0.2);
+             EXPECT_EQ(group->width(), 100);
+             EXPECT_EQ(group->height(), 100);
+             EXPECT_EQ(group->x(), 50);
          }},
         {"AnOverlayThatShowsAPopUpWhenItIsFitted",
          [](WalkedListsTest& t) {
