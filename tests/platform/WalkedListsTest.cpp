@@ -8,6 +8,7 @@
 #include "platform/kit/layout/LayoutGroup.h"
 #include "platform/kit/list/List.h"
 #include "platform/kit/popup/PopUpManager.h"
+#include "platform/kit/screen/Header.h"
 #include "platform/kit/text/Label.h"
 
 #include <memory>
@@ -105,6 +106,23 @@ std::vector<Site> WalkedListsTest::sites() {
              ASSERT_EQ(list->itemRenderers().size(), 10U);
              EXPECT_TRUE(list->itemRenderers()[0]->isSelected());
              EXPECT_FALSE(list->itemRenderers()[1]->isSelected());
+         }},
+        {"AHeaderItemThatReplacesTheItemsWhenItIsMeasured",
+         [](WalkedListsTest& t) {
+             const auto header = create<Header>();
+             const auto first = create<Label>();
+             first->setText("Back");
+             const auto replacement = create<Label>();
+             replacement->setText("Home");
+             first->addEventListener(Event::RESIZE, [&header = *header, replacement] {
+                 if (!replacement->parent()) {
+                     header.setLeftItems({replacement});
+                 }
+             });
+             header->setLeftItems({first, create<Label>()});
+             t.show(header, {0, 0, 360, 60});
+             EXPECT_EQ(replacement->parent(), header.get());
+             EXPECT_EQ(first->parent(), nullptr);
          }},
         {"ARowThatAddsASiblingWhenItIsLaidOut",
          [](WalkedListsTest& t) {
