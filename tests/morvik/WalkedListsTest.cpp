@@ -1,0 +1,79 @@
+// Each list of the framework that runs outside code as it is walked may be changed by that code halfway through the
+// walk: each case has the code grow the list past its room, and then checks that the walk went on over what was
+// there. Each case runs alone, so that a fault under the sanitizers names its site.
+
+#include "morvik/display/screens/BaseScreen.h"
+#include "platform/kit/list/List.h"
+#include "platform/kit/list/ListCollection.h"
+#include "support/ThemeTest.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace morvik {
+namespace {
+
+class WalkedListsTest;
+
+struct WalkedSite {
+    const char* name;
+    void (*run)(WalkedListsTest& test);
+};
+
+void PrintTo(const WalkedSite& site, std::ostream* out) {
+    *out << site.name;
+}
+
+class WalkedListsTest : public ThemeTest, public testing::WithParamInterface<WalkedSite> {
+public:
+    static std::vector<WalkedSite> sites();
+
+protected:
+    static std::shared_ptr<platform::List> listOf(int items) {
+        auto list = platform::create<platform::List>();
+        const auto data = platform::create<platform::ListCollection>();
+        for (int i = 0; i < items; ++i) {
+            data->addItem(i);
+        }
+        list->setDataProvider(data);
+        return list;
+    }
+
+    std::vector<std::string> journal;
+};
+
+std::vector<WalkedSite> WalkedListsTest::sites() {
+    return {
+        {"AListUpdateThatRegistersMoreLists",
+         [](WalkedListsTest& t) {
+             const auto screen = platform::create<BaseScreen>("home");
+             const auto first = listOf(1);
+             const auto second = listOf(1);
+             const auto third = listOf(1);
+             const auto fourth = listOf(1);
+             first->dataProvider()->addEventListener(platform::ListCollection::UPDATE_ITEM, [&] {
+                 t.journal.emplace_back("first");
+                 if (t.journal.size() == 1) {
+                     screen->addRefreshList(*third, *fourth);
+                 }
+             });
+             second->dataProvider()->addEventListener(platform::ListCollection::UPDATE_ITEM,
+                                                      [&] { t.journal.emplace_back("second"); });
+             screen->addRefreshList(*first, *second);
+             screen->updateLists();
+             EXPECT_EQ(t.journal, (std::vector<std::string>{"first", "second"}));
+         }},
+    };
+}
+
+TEST_P(WalkedListsTest, TheWalkGoesOnOverWhatWasThere) {
+    GetParam().run(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WalkedListsTest, testing::ValuesIn(WalkedListsTest::sites()),
+                         [](const testing::TestParamInfo<WalkedSite>& info) { return info.param.name; });
+
+} // namespace
+} // namespace morvik
