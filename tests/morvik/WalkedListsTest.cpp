@@ -2,7 +2,10 @@
 // walk: each case has the code grow the list past its room, and then checks that the walk went on over what was
 // there. Each case runs alone, so that a fault under the sanitizers names its site.
 
+#include "morvik/display/animation/TweenInfoSet.h"
 #include "morvik/display/screens/BaseScreen.h"
+#include "morvik/display/screens/WelcomeScreen.h"
+#include "platform/kit/layout/LayoutGroup.h"
 #include "platform/kit/list/List.h"
 #include "platform/kit/list/ListCollection.h"
 #include "support/ThemeTest.h"
@@ -64,6 +67,29 @@ std::vector<WalkedSite> WalkedListsTest::sites() {
              screen->addRefreshList(*first, *second);
              screen->updateLists();
              EXPECT_EQ(t.journal, (std::vector<std::string>{"first", "second"}));
+         }},
+        {"ATweenSetWhoseTargetPushesMoreSets",
+         [](WalkedListsTest& t) {
+             const auto screen = platform::create<WelcomeScreen>("title");
+             BaseTemplate& sheet = screen->getTemplate();
+             const auto target = screen->addChild(platform::create<platform::LayoutGroup>());
+             const auto setOf = [&target](double from) {
+                 auto set = std::make_shared<TweenInfoSet>(TweenInfo::from({{"width", from}}),
+                                                           TweenInfo::to({{"width", 100}}));
+                 set->setBatchDetails({target}, BatchType::Normal, 0.2, 0.2);
+                 return set;
+             };
+             sheet.pushTweenInfoSet(setOf(10));
+             sheet.pushTweenInfoSet(setOf(20));
+             target->addEventListener(platform::Event::RESIZE, [&] {
+                 t.journal.push_back(std::to_string(static_cast<int>(target->width())));
+                 if (t.journal.size() == 1) {
+                     sheet.pushTweenInfoSet(setOf(30));
+                     sheet.pushTweenInfoSet(setOf(40));
+                 }
+             });
+             screen->startShowAnimation();
+             EXPECT_EQ(t.journal, (std::vector<std::string>{"10", "20"}));
          }},
     };
 }
