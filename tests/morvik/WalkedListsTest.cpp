@@ -5,6 +5,9 @@
 #include "morvik/display/animation/TweenInfoSet.h"
 #include "morvik/display/screens/BaseScreen.h"
 #include "morvik/display/screens/WelcomeScreen.h"
+#include "morvik/game/controllers/BaseController.h"
+#include "morvik/game/recorders/KeyRecorder.h"
+#include "morvik/game/timers/Timer.h"
 #include "platform/kit/layout/LayoutGroup.h"
 #include "platform/kit/list/List.h"
 #include "platform/kit/list/ListCollection.h"
@@ -28,6 +31,25 @@ struct WalkedSite {
 void PrintTo(const WalkedSite& site, std::ostream* out) {
     *out << site.name;
 }
+
+/// A controller that notes its connections, and runs `onConnect` at each.
+class CountingPlug : public BaseController {
+public:
+    CountingPlug(IKeyRecorder& recorder, std::vector<std::string>& journal, std::string name)
+        : BaseController(recorder, false), _journal(journal), _name(std::move(name)) {}
+
+    platform::Callback<void()> onConnect;
+
+protected:
+    void startListening() override {
+        platform::callIfSet(onConnect);
+        _journal.push_back(_name);
+    }
+
+private:
+    std::vector<std::string>& _journal;
+    std::string _name;
+};
 
 class WalkedListsTest : public ThemeTest, public testing::WithParamInterface<WalkedSite> {
 public:
@@ -90,6 +112,24 @@ std::vector<WalkedSite> WalkedListsTest::sites() {
              });
              screen->startShowAnimation();
              EXPECT_EQ(t.journal, (std::vector<std::string>{"10", "20"}));
+         }},
+        {"AControllerThatAddsControllersWhenItConnects",
+         [](WalkedListsTest& t) {
+             const auto timer = platform::create<Timer>();
+             KeyRecorder keys(*timer);
+             std::vector<std::unique_ptr<CountingPlug>> plugs;
+             plugs.push_back(std::make_unique<CountingPlug>(keys, t.journal, "first"));
+             plugs.push_back(std::make_unique<CountingPlug>(keys, t.journal, "second"));
+             plugs[0]->onConnect = [&] {
+                 if (plugs.size() == 2) {
+                     plugs.push_back(std::make_unique<CountingPlug>(keys, t.journal, "third"));
+                     plugs.push_back(std::make_unique<CountingPlug>(keys, t.journal, "fourth"));
+                 }
+             };
+             keys.connect();
+             EXPECT_EQ(t.journal, (std::vector<std::string>{"first", "second"}));
+             keys.connect(); // connects those that were added, once
+             EXPECT_EQ(t.journal, (std::vector<std::string>{"first", "second", "third", "fourth"}));
          }},
     };
 }

@@ -38,7 +38,9 @@ public:
     /// As they stand: during a walk, a removed entry reads as empty.
     const std::vector<T>& entries() const { return _entries; }
 
+    /// Also sweeps out what has emptied itself, such as a `Ref` whose object is gone, unless a walk is on.
     void add(T entry) {
+        sweep();
         if (entry) {
             _entries.push_back(std::move(entry));
         }
