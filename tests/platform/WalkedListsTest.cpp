@@ -94,6 +94,18 @@ std::vector<Site> WalkedListsTest::sites() {
              EXPECT_EQ(list->itemRenderers().size(), 10U);
              EXPECT_EQ(t.runs.size(), 10U); // every row once, the new ones as they were made
          }},
+        {"ARendererSetupThatEmptiesTheData",
+         [](WalkedListsTest& t) {
+             const auto list = create<List>();
+             list->setDataProvider(numbers(2));
+             list->addItemRendererSetup([&t, list = list.get()](ItemRenderer&) {
+                 t.runs.emplace_back("setup");
+                 list->dataProvider()->removeAll();
+             });
+             t.show(list, {0, 0, 300, 600});
+             EXPECT_EQ(t.runs.size(), 1U);
+             EXPECT_TRUE(list->itemRenderers().empty());
+         }},
         {"ARowThatDrawsMoreRowsWhenItIsSelected",
          [](WalkedListsTest& t) {
              const auto list = t.shownList(2);

@@ -115,9 +115,13 @@ void ListBase::addRow(Place place) {
     if (_rowCount == _renderers.size()) {
         addRenderer();
     }
+    const Value* item = itemAt(place);
+    if (!item) {
+        return; // the setups of a new row have changed the data, and so the rows are drawn again
+    }
     const std::shared_ptr<ItemRenderer> renderer = _renderers[_rowCount++];
     renderer->setPlace(this, place.index, place.group);
-    renderer->setData(*itemAt(place));
+    renderer->setData(*item);
     renderer->invalidateData();
     renderer->setSelected(place == _selection);
     content().addChild(renderer);
