@@ -1,6 +1,6 @@
 // Each list of the platform that runs outside code as it is walked may be changed by that code halfway through the
-// walk: each case has the code grow the list past its room, or let go of what holds it, and then checks that the walk
-// went on over what was there. Each case runs alone, so that a fault under the sanitizers names its site.
+// walk: each case has the code grow, replace or empty the list, or let go of what holds it, and then checks that the
+// walk went on over what was there. Each case runs alone, so that a fault under the sanitizers names its site.
 
 #include "platform/display/animation/AnimationClock.h"
 #include "platform/display/animation/ClockTween.h"
