@@ -6,8 +6,6 @@
 #include "morvik/data/records/DateRecord.h"
 #include "morvik/display/components/system/feed/FeedList.h"
 #include "platform/display/tree/Quad.h"
-#include "platform/kit/core/StyleProvider.h"
-#include "platform/kit/text/Label.h"
 #include "support/RuntimeTest.h"
 
 #include <cmath>
@@ -121,22 +119,6 @@ std::vector<HolderSite> FreedHoldersTest::sites() {
                  return platform::Value();
              };
              EXPECT_THROW(dates->spanDays(), platform::Error);
-         }},
-        {"StyleProviderThatAStyleReplaces",
-         [](FreedHoldersTest& /*t*/) {
-             const auto label = platform::create<platform::Label>();
-             auto provider = std::make_shared<platform::StyleProvider<platform::Label>>();
-             std::vector<std::string> styles;
-             provider->setStyle("first", [&styles](platform::Label& target) {
-                 styles.emplace_back("first");
-                 target.setStyleProvider(nullptr);
-             });
-             provider->setStyle("second", [&styles](platform::Label& /*target*/) { styles.emplace_back("second"); });
-             label->addStyleName("first");
-             label->addStyleName("second");
-             label->setStyleProvider(std::move(provider));
-             label->validate();
-             EXPECT_EQ(styles, (std::vector<std::string>{"first", "second"})) << "the provider that began finishes";
          }},
     };
 }

@@ -1,5 +1,6 @@
 #include "morvik/display/screens/RefreshLists.h"
 
+#include "platform/core/LiveList.h"
 #include "platform/kit/list/GroupedList.h"
 #include "platform/kit/list/List.h"
 #include "platform/kit/list/PickerList.h"
@@ -46,14 +47,15 @@ void RefreshLists::add(platform::DisplayObject& list) {
 }
 
 void RefreshLists::update(bool withInvalidate) const {
-    for (const auto& entry : _lists) {
+    // The handlers of an update may register more lists, which wait for the next one.
+    platform::walk(_lists, [withInvalidate](const platform::Ref<platform::DisplayObject>& entry) {
         visitAsList(entry.get(), [withInvalidate](auto& list) {
             refresh(list.dataProvider().get());
             if (withInvalidate) {
                 list.invalidateData();
             }
         });
-    }
+    });
 }
 
 } // namespace morvik

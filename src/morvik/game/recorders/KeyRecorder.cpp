@@ -55,26 +55,22 @@ KeyRecorder::KeyState KeyRecorder::stateOf(unsigned keycode) const {
 }
 
 void KeyRecorder::addController(IController& controller) {
-    std::erase(_controllers, nullptr);
-    _controllers.emplace_back(&controller);
+    _controllers.add(&controller);
 }
 
 bool KeyRecorder::hasAnyConnection() const {
-    return std::any_of(_controllers.begin(), _controllers.end(),
-                       [](const auto& controller) { return controller && controller->isConnected(); });
+    return std::ranges::any_of(_controllers.entries(),
+                               [](const auto& controller) { return controller && controller->isConnected(); });
 }
 
 bool KeyRecorder::hasAllConnection() const {
-    return std::all_of(_controllers.begin(), _controllers.end(),
-                       [](const auto& controller) { return !controller || controller->isConnected(); });
+    return std::ranges::all_of(_controllers.entries(),
+                               [](const auto& controller) { return !controller || controller->isConnected(); });
 }
 
 void KeyRecorder::connect() {
-    for (const auto& controller : _controllers) {
-        if (controller) {
-            controller->connect();
-        }
-    }
+    // A controller's own code runs here, and may add or remove controllers.
+    _controllers.walk([](const platform::Ref<IController>& controller) { controller->connect(); });
 }
 
 void KeyRecorder::disconnect(bool autoReleaseKeys) {
@@ -82,11 +78,7 @@ void KeyRecorder::disconnect(bool autoReleaseKeys) {
     if (autoReleaseKeys) {
         keyUpAll();
     }
-    for (const auto& controller : _controllers) {
-        if (controller) {
-            controller->disconnect();
-        }
-    }
+    _controllers.walk([](const platform::Ref<IController>& controller) { controller->disconnect(); });
 }
 
 void KeyRecorder::keyDown(unsigned keycode) {

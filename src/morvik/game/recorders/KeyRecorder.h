@@ -4,6 +4,8 @@
 #include "morvik/game/recorders/IKeyRecorder.h"
 #include "morvik/game/recorders/keys/IKeyCombination.h"
 #include "platform/core/Global.h"
+#include "platform/core/LiveList.h"
+#include "platform/core/Ref.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -74,7 +76,7 @@ private:
     std::size_t _lastProcessedIndex = 0;
     std::map<unsigned, KeyState> _keys;
     std::vector<std::unique_ptr<IKeyCombination>> _keyCombinations;
-    std::vector<platform::Ref<IController>> _controllers;
+    platform::LiveList<platform::Ref<IController>> _controllers; // one that is gone is swept out after a walk
 };
 
 } // namespace morvik

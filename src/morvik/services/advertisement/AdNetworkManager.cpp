@@ -3,6 +3,7 @@
 #include "morvik/services/tracking/FacebookAnalytics.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Global.h"
+#include "platform/core/LiveList.h"
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
 
@@ -114,9 +115,8 @@ bool AdNetworkManager::showAd(std::string_view adType) {
 }
 
 void AdNetworkManager::closeAll() {
-    for (const auto& network : _networkList) {
-        network->closeAll();
-    }
+    // A network's own code runs here, and may add a network, which waits for the next call.
+    platform::walk(_networkList, [](const std::shared_ptr<BaseAdNetwork>& network) { network->closeAll(); });
 }
 
 void AdNetworkManager::trackEvent(std::string_view eventName, platform::Value::Map returnObj) {

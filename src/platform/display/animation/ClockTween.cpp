@@ -74,11 +74,11 @@ void ClockTween::advanceTime(double seconds) {
 }
 
 void ClockTween::show(double ratio) {
-    for (PropertyTrack& track : _tracks) {
-        if (!_target) {
-            return;
-        }
-        track.show(ratio);
+    // By index, over the tracks there at the start: a setter may animate another property, which waits for the
+    // next advance. A track is a value that remembers where it started, so it is shown in place, and nothing of it
+    // is read after its setter.
+    for (std::size_t i = 0, count = _tracks.size(); i < count && _target; ++i) {
+        _tracks[i].show(ratio);
     }
 }
 

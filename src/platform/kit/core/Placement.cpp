@@ -1,5 +1,6 @@
 #include "platform/kit/core/Placement.h"
 
+#include "platform/core/LiveList.h"
 #include "platform/kit/core/Control.h"
 
 #include <algorithm>
@@ -46,21 +47,21 @@ void fitObject(DisplayObject& object, const Rectangle& area) {
     placeObject(object, area.x, area.y);
 }
 
-Size measureRow(std::span<const DisplayObjectPtr> objects, double gap) {
+Size measureRow(const std::vector<DisplayObjectPtr>& objects, double gap) {
     Size total{objects.empty() ? 0 : -gap, 0};
-    for (const DisplayObjectPtr& object : objects) {
+    walk(objects, [&](const DisplayObjectPtr& object) {
         const Size size = measureObject(*object);
         total = {total.width + gap + size.width, std::max(total.height, size.height)};
-    }
+    });
     return total;
 }
 
-void placeRow(std::span<const DisplayObjectPtr> objects, double gap, Point start) {
-    for (const DisplayObjectPtr& object : objects) {
+void placeRow(const std::vector<DisplayObjectPtr>& objects, double gap, Point start) {
+    walk(objects, [&](const DisplayObjectPtr& object) {
         const Size size = measureObject(*object);
         placeObject(*object, start.x, start.y - size.height / 2);
         start.x += size.width + gap;
-    }
+    });
 }
 
 } // namespace platform

@@ -2,7 +2,7 @@
 
 #include "platform/display/tree/DisplayObject.h"
 
-#include <span>
+#include <vector>
 
 namespace platform {
 
@@ -17,9 +17,10 @@ void allotObject(DisplayObject& object, double width, double height);
 /// Allots an area to any display object and places it there.
 void fitObject(DisplayObject& object, const Rectangle& area);
 
-/// The room that objects ask for side by side, `gap` apart.
-Size measureRow(std::span<const DisplayObjectPtr> objects, double gap);
+/// The room that objects ask for side by side, `gap` apart. Measuring draws them, and so may run their handlers,
+/// which may change the row: it is walked as a list whose code may change it.
+Size measureRow(const std::vector<DisplayObjectPtr>& objects, double gap);
 /// Places objects side by side from `start`, which is the middle of the row's left end.
-void placeRow(std::span<const DisplayObjectPtr> objects, double gap, Point start);
+void placeRow(const std::vector<DisplayObjectPtr>& objects, double gap, Point start);
 
 } // namespace platform

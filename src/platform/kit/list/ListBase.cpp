@@ -1,6 +1,7 @@
 #include "platform/kit/list/ListBase.h"
 
 #include "platform/core/Callback.h"
+#include "platform/core/LiveList.h"
 #include "platform/kit/layout/LayoutGroup.h"
 #include "platform/kit/layout/LinearLayout.h"
 #include "platform/kit/list/ListCollection.h"
@@ -25,10 +26,9 @@ void ListBase::setItemRendererStyleName(std::string_view name) {
 }
 
 void ListBase::addItemRendererSetup(RendererSetup setup) {
-    for (const auto& renderer : _renderers) {
-        setup(*renderer);
-    }
-    _setups.push_back(std::move(setup));
+    // Listed first, so that a row that the setup's own code makes meanwhile gets it too, and only once.
+    _setups.push_back(setup);
+    walk(_renderers, [&setup](const std::shared_ptr<ItemRenderer>& renderer) { setup(*renderer); });
     invalidateData();
 }
 
@@ -53,11 +53,11 @@ void ListBase::switchCollection(EventDispatcher* former, EventDispatcher* next) 
 }
 
 void ListBase::invalidateRows(const Callback<bool(const ItemRenderer&)>& matches) {
-    for (const auto& renderer : _renderers) {
+    walk(_renderers, [&matches](const std::shared_ptr<ItemRenderer>& renderer) {
         if (matches(*renderer)) {
             renderer->invalidateData();
         }
-    }
+    });
 }
 
 void ListBase::setSelectable(bool isSelectable) {
@@ -74,9 +74,9 @@ void ListBase::select(Place place) {
     if (_selection == former && _selectedItem == formerItem) {
         return;
     }
-    for (const auto& renderer : _renderers) {
+    walk(_renderers, [this](const std::shared_ptr<ItemRenderer>& renderer) {
         renderer->setSelected(placeOf(*renderer) == _selection);
-    }
+    });
     dispatchEventWith(Event::CHANGE);
 }
 
@@ -113,24 +113,27 @@ void ListBase::commit() {
 
 void ListBase::addRow(Place place) {
     if (_rowCount == _renderers.size()) {
-        _renderers.push_back(createRenderer());
+        addRenderer();
+    }
+    const Value* item = itemAt(place);
+    if (!item) {
+        return; // the setups of a new row have changed the data, and so the rows are drawn again
     }
     const std::shared_ptr<ItemRenderer> renderer = _renderers[_rowCount++];
     renderer->setPlace(this, place.index, place.group);
-    renderer->setData(*itemAt(place));
+    renderer->setData(*item);
     renderer->invalidateData();
     renderer->setSelected(place == _selection);
     content().addChild(renderer);
 }
 
-std::shared_ptr<ItemRenderer> ListBase::createRenderer() {
-    std::shared_ptr<ItemRenderer> renderer = _factory ? _factory() : createDefaultRenderer();
+void ListBase::addRenderer() {
+    const std::shared_ptr<ItemRenderer> renderer = _factory ? _factory() : createDefaultRenderer();
     renderer->addStyleName(_rendererStyleName);
-    for (const RendererSetup& setup : _setups) {
-        setup(*renderer);
-    }
+    // Listed first, so that a setup that a setup adds reaches this row too, and only once.
+    _renderers.push_back(renderer);
+    walk(_setups, [&renderer](const RendererSetup& setup) { setup(*renderer); });
     renderer->addEventListener(Event::CHANGE, this, &ListBase::handleRowChange);
-    return renderer;
 }
 
 void ListBase::dropRenderersFrom(std::size_t first) {
@@ -140,7 +143,12 @@ void ListBase::dropRenderersFrom(std::size_t first) {
 }
 
 Size ListBase::layOutContent(Size viewport) {
-    return _layout ? _layout->layOutRows(content().children(), viewport) : Size{};
+    if (!_layout) {
+        return {};
+    }
+    // A copy, because a row may add siblings when it is drawn, as in a layout group.
+    const std::vector<DisplayObjectPtr> rows = content().children();
+    return _layout->layOutRows(rows, viewport);
 }
 
 } // namespace platform

@@ -68,7 +68,7 @@ protected:
 private:
     static Place placeOf(const ItemRenderer& renderer) { return {renderer.groupIndex(), renderer.index()}; }
 
-    std::shared_ptr<ItemRenderer> createRenderer();
+    void addRenderer();
     void dropRenderersFrom(std::size_t first);
     void handleRowChange(Event& event);
 

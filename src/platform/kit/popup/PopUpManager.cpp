@@ -60,7 +60,7 @@ void PopUpManager::addPopUp(DisplayObjectPtr popUp, bool isModal, bool isCentere
         entry.centering =
             popUp->addEventListener(Event::RESIZE, popUp.get(), [own = popUp.get()] { centerPopUp(*own); });
     }
-    manager._entries.push_back(entry);
+    manager._entries.add(entry);
     manager.fitOverlays();
     stage.addChild(popUp);
     if (isCentered) {
@@ -75,13 +75,13 @@ void PopUpManager::removePopUp(DisplayObject& popUp, bool dispose) {
 }
 
 bool PopUpManager::isPopUp(const DisplayObject& object) {
-    const std::vector<Entry>& entries = instance()._entries;
+    const std::vector<Entry>& entries = instance()._entries.entries();
     return std::any_of(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.popUp == &object; });
 }
 
 std::vector<DisplayObjectPtr> PopUpManager::popUps() {
     std::vector<DisplayObjectPtr> shown;
-    for (const Entry& entry : instance()._entries) {
+    for (const Entry& entry : instance()._entries.entries()) {
         if (entry.popUp) {
             shown.push_back(shared(entry.popUp.get()));
         }
@@ -98,7 +98,7 @@ bool PopUpManager::isCovered(const DisplayObject& object) {
     while (layer->parent() != stage) {
         layer = layer->parent();
     }
-    const std::vector<Entry>& entries = instance()._entries;
+    const std::vector<Entry>& entries = instance()._entries.entries();
     return std::any_of(entries.begin(), entries.end(), [&](const Entry& entry) {
         return entry.overlay && stage->childIndex(*entry.overlay) > stage->childIndex(*layer);
     });
@@ -116,13 +116,13 @@ void PopUpManager::handleRemoved(Event& event) {
 }
 
 void PopUpManager::forget(const DisplayObject* popUp) {
-    const auto found =
-        std::find_if(_entries.begin(), _entries.end(), [popUp](const Entry& entry) { return entry.popUp == popUp; });
-    if (!popUp || found == _entries.end()) {
+    const auto isOf = [popUp](const Entry& entry) { return entry.popUp == popUp; };
+    const auto found = std::find_if(_entries.entries().begin(), _entries.entries().end(), isOf);
+    if (!popUp || found == _entries.entries().end()) {
         return;
     }
-    const Entry entry = *found;
-    _entries.erase(found);
+    const Entry entry = Entry(*found); // the slot is emptied next
+    _entries.removeIf(isOf);
     entry.popUp->removeEventListener(entry.centering);
     if (entry.overlay) {
         entry.overlay->removeFromParent(true);
@@ -131,11 +131,11 @@ void PopUpManager::forget(const DisplayObject* popUp) {
 
 void PopUpManager::fitOverlays() {
     const Stage& stage = currentStage();
-    for (const Entry& entry : _entries) {
+    _entries.walk([&stage](const Entry& entry) {
         if (entry.overlay) {
             entry.overlay->setSize(stage.stageWidth(), stage.stageHeight());
         }
-    }
+    });
 }
 
 } // namespace platform

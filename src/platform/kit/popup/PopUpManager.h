@@ -2,6 +2,7 @@
 
 #include "platform/core/Callback.h"
 #include "platform/core/Global.h"
+#include "platform/core/LiveList.h"
 #include "platform/display/tree/DisplayObject.h"
 
 #include <vector>
@@ -37,6 +38,9 @@ private:
         Ref<DisplayObject> popUp;
         Ref<DisplayObject> overlay;
         ListenerId centering{};
+
+        /// A forgotten one is empty.
+        explicit operator bool() const { return popUp || overlay; }
     };
 
     static PopUpManager& instance();
@@ -44,7 +48,7 @@ private:
     void handleRemoved(Event& event);
     void fitOverlays();
 
-    std::vector<Entry> _entries;
+    LiveList<Entry> _entries; // an overlay's handlers may show and remove pop-ups as the overlays are fitted
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "morvik/display/theme/templates/BaseTemplate.h"
 
 #include "morvik/display/animation/TweenInfoSet.h"
+#include "platform/core/LiveList.h"
 
 #include <algorithm>
 
@@ -65,16 +66,15 @@ void BaseTemplate::pushTweenInfoSet(std::shared_ptr<TweenInfoSet> tweenInfoSet) 
 }
 
 void BaseTemplate::defaultShowAnimationFunc(platform::DisplayObject& /*object*/) {
-    for (const auto& set : _tweenInfoSets) {
-        set->applyStartBatch();
-    }
+    // A batch sets its targets' first values at once, and their handlers may push more sets: they wait.
+    platform::walk(_tweenInfoSets, [](const std::shared_ptr<TweenInfoSet>& set) { set->applyStartBatch(); });
 }
 
 double BaseTemplate::defaultHideAnimationFunc(platform::DisplayObject& /*object*/) {
     double longest = 0;
-    for (const auto& set : _tweenInfoSets) {
+    platform::walk(_tweenInfoSets, [&longest](const std::shared_ptr<TweenInfoSet>& set) {
         longest = std::max(longest, set->applyEndBatch());
-    }
+    });
     return longest;
 }
 

@@ -1,0 +1,145 @@
+// Each list of the framework that runs outside code as it is walked may be changed by that code halfway through the
+// walk: each case has the code grow the list past its room, and then checks that the walk went on over what was
+// there. Each case runs alone, so that a fault under the sanitizers names its site.
+
+#include "morvik/display/animation/TweenInfoSet.h"
+#include "morvik/display/screens/BaseScreen.h"
+#include "morvik/display/screens/WelcomeScreen.h"
+#include "morvik/game/controllers/BaseController.h"
+#include "morvik/game/recorders/KeyRecorder.h"
+#include "morvik/game/timers/Timer.h"
+#include "platform/kit/layout/LayoutGroup.h"
+#include "platform/kit/list/List.h"
+#include "platform/kit/list/ListCollection.h"
+#include "support/ThemeTest.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace morvik {
+namespace {
+
+class WalkedListsTest;
+
+struct WalkedSite {
+    const char* name;
+    void (*run)(WalkedListsTest& test);
+};
+
+void PrintTo(const WalkedSite& site, std::ostream* out) {
+    *out << site.name;
+}
+
+/// A controller that notes its connections, and runs `onConnect` at each.
+class CountingPlug : public BaseController {
+public:
+    CountingPlug(IKeyRecorder& recorder, std::vector<std::string>& journal, std::string name)
+        : BaseController(recorder, false), _journal(journal), _name(std::move(name)) {}
+
+    platform::Callback<void()> onConnect;
+
+protected:
+    void startListening() override {
+        platform::callIfSet(onConnect);
+        _journal.push_back(_name);
+    }
+
+private:
+    std::vector<std::string>& _journal;
+    std::string _name;
+};
+
+class WalkedListsTest : public ThemeTest, public testing::WithParamInterface<WalkedSite> {
+public:
+    static std::vector<WalkedSite> sites();
+
+protected:
+    static std::shared_ptr<platform::List> listOf(int items) {
+        auto list = platform::create<platform::List>();
+        const auto data = platform::create<platform::ListCollection>();
+        for (int i = 0; i < items; ++i) {
+            data->addItem(i);
+        }
+        list->setDataProvider(data);
+        return list;
+    }
+
+    std::vector<std::string> journal;
+};
+
+std::vector<WalkedSite> WalkedListsTest::sites() {
+    return {
+        {"AListUpdateThatRegistersMoreLists",
+         [](WalkedListsTest& t) {
+             const auto screen = platform::create<BaseScreen>("home");
+             const auto first = listOf(1);
+             const auto second = listOf(1);
+             const auto third = listOf(1);
+             const auto fourth = listOf(1);
+             first->dataProvider()->addEventListener(platform::ListCollection::UPDATE_ITEM, [&] {
+                 t.journal.emplace_back("first");
+                 if (t.journal.size() == 1) {
+                     screen->addRefreshList(*third, *fourth);
+                 }
+             });
+             second->dataProvider()->addEventListener(platform::ListCollection::UPDATE_ITEM,
+                                                      [&] { t.journal.emplace_back("second"); });
+             screen->addRefreshList(*first, *second);
+             screen->updateLists();
+             EXPECT_EQ(t.journal, (std::vector<std::string>{"first", "second"}));
+         }},
+        {"ATweenSetWhoseTargetPushesMoreSets",
+         [](WalkedListsTest& t) {
+             const auto screen = platform::create<WelcomeScreen>("title");
+             BaseTemplate& sheet = screen->getTemplate();
+             const auto target = screen->addChild(platform::create<platform::LayoutGroup>());
+             const auto setOf = [&target](double from) {
+                 auto set = std::make_shared<TweenInfoSet>(TweenInfo::from({{"width", from}}),
+                                                           TweenInfo::to({{"width", 100}}));
+                 set->setBatchDetails({target}, BatchType::Normal, 0.2, 0.2);
+                 return set;
+             };
+             sheet.pushTweenInfoSet(setOf(10));
+             sheet.pushTweenInfoSet(setOf(20));
+             target->addEventListener(platform::Event::RESIZE, [&] {
+                 t.journal.push_back(std::to_string(static_cast<int>(target->width())));
+                 if (t.journal.size() == 1) {
+                     sheet.pushTweenInfoSet(setOf(30));
+                     sheet.pushTweenInfoSet(setOf(40));
+                 }
+             });
+             screen->startShowAnimation();
+             EXPECT_EQ(t.journal, (std::vector<std::string>{"10", "20"}));
+         }},
+        {"AControllerThatAddsControllersWhenItConnects",
+         [](WalkedListsTest& t) {
+             const auto timer = platform::create<Timer>();
+             KeyRecorder keys(*timer);
+             std::vector<std::unique_ptr<CountingPlug>> plugs;
+             plugs.push_back(std::make_unique<CountingPlug>(keys, t.journal, "first"));
+             plugs.push_back(std::make_unique<CountingPlug>(keys, t.journal, "second"));
+             plugs[0]->onConnect = [&] {
+                 if (plugs.size() == 2) {
+                     plugs.push_back(std::make_unique<CountingPlug>(keys, t.journal, "third"));
+                     plugs.push_back(std::make_unique<CountingPlug>(keys, t.journal, "fourth"));
+                 }
+             };
+             keys.connect();
+             EXPECT_EQ(t.journal, (std::vector<std::string>{"first", "second"}));
+             keys.connect(); // connects those that were added, once
+             EXPECT_EQ(t.journal, (std::vector<std::string>{"first", "second", "third", "fourth"}));
+         }},
+    };
+}
+
+TEST_P(WalkedListsTest, TheWalkGoesOnOverWhatWasThere) {
+    GetParam().run(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WalkedListsTest, testing::ValuesIn(WalkedListsTest::sites()),
+                         [](const testing::TestParamInfo<WalkedSite>& info) { return info.param.name; });
+
+} // namespace
+} // namespace morvik

@@ -1,0 +1,207 @@
+// Each list of the platform that runs outside code as it is walked may be changed by that code halfway through the
+// walk: each case has the code grow, replace or empty the list, or let go of what holds it, and then checks that the
+// walk went on over what was there. Each case runs alone, so that a fault under the sanitizers names its site.
+
+#include "platform/display/animation/AnimationClock.h"
+#include "platform/display/animation/ClockTween.h"
+#include "platform/kit/KitTest.h"
+#include "platform/kit/layout/LayoutGroup.h"
+#include "platform/kit/list/List.h"
+#include "platform/kit/popup/PopUpManager.h"
+#include "platform/kit/screen/Header.h"
+#include "platform/kit/text/Label.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+class WalkedListsTest;
+
+struct Site {
+    const char* name;
+    void (*run)(WalkedListsTest& test);
+};
+
+void PrintTo(const Site& site, std::ostream* out) {
+    *out << site.name;
+}
+
+class WalkedListsTest : public KitTest, public testing::WithParamInterface<Site> {
+public:
+    static std::vector<Site> sites();
+
+protected:
+    static std::shared_ptr<ListCollection> numbers(int count) {
+        auto collection = create<ListCollection>();
+        for (int i = 0; i < count; ++i) {
+            collection->addItem(i);
+        }
+        return collection;
+    }
+
+    /// A list of `rows` rows on the stage.
+    std::shared_ptr<List> shownList(int rows) {
+        const auto list = create<List>();
+        list->setDataProvider(numbers(rows));
+        return show(list, {0, 0, 300, 600});
+    }
+
+    /// Gives the list more rows than its renderers have room for, and draws them at once.
+    static void growAndDraw(List& list) {
+        for (int i = 0; i < 8; ++i) {
+            list.dataProvider()->addItem(100 + i);
+        }
+        list.validate();
+    }
+
+    /// Counts a setup's runs on each row, by its label.
+    static ListBase::RendererSetup counted(std::vector<std::string>& runs, std::string tag) {
+        return [&runs, tag = std::move(tag)](ItemRenderer& row) { runs.push_back(tag + row.label()); };
+    }
+
+    std::vector<std::string> runs;
+};
+
+std::vector<Site> WalkedListsTest::sites() {
+    return {
+        {"ARendererSetupThatAddsASetup",
+         [](WalkedListsTest& t) {
+             const auto list = create<List>();
+             list->setDataProvider(numbers(1));
+             list->addItemRendererSetup([&t, list = list.get(), isFirst = true](ItemRenderer&) mutable {
+                 t.runs.emplace_back("first");
+                 if (std::exchange(isFirst, false)) {
+                     list->addItemRendererSetup(counted(t.runs, "added"));
+                 }
+             });
+             list->addItemRendererSetup(counted(t.runs, "second"));
+             t.show(list, {0, 0, 300, 600});
+             EXPECT_EQ(t.runs, (std::vector<std::string>{"first", "added", "second"}));
+         }},
+        {"ARendererSetupThatDrawsMoreRows",
+         [](WalkedListsTest& t) {
+             const auto list = t.shownList(2);
+             list->addItemRendererSetup([&t, list = list.get(), isFirst = true](ItemRenderer&) mutable {
+                 t.runs.emplace_back("setup");
+                 if (std::exchange(isFirst, false)) {
+                     growAndDraw(*list);
+                 }
+             });
+             EXPECT_EQ(list->itemRenderers().size(), 10U);
+             EXPECT_EQ(t.runs.size(), 10U); // every row once, the new ones as they were made
+         }},
+        {"ARendererSetupThatEmptiesTheData",
+         [](WalkedListsTest& t) {
+             const auto list = create<List>();
+             list->setDataProvider(numbers(2));
+             list->addItemRendererSetup([&t, list = list.get()](ItemRenderer&) {
+                 t.runs.emplace_back("setup");
+                 list->dataProvider()->removeAll();
+             });
+             t.show(list, {0, 0, 300, 600});
+             EXPECT_EQ(t.runs.size(), 1U);
+             EXPECT_TRUE(list->itemRenderers().empty());
+         }},
+        {"ARowThatDrawsMoreRowsWhenItIsSelected",
+         [](WalkedListsTest& t) {
+             const auto list = t.shownList(2);
+             list->itemRenderers()[0]->addEventListener(Event::CHANGE, [list = list.get()](Event& event) {
+                 if (dynamic_cast<ItemRenderer&>(*event.target()).isSelected()) {
+                     growAndDraw(*list);
+                 }
+             });
+             list->setSelectedIndex(0);
+             ASSERT_EQ(list->itemRenderers().size(), 10U);
+             EXPECT_TRUE(list->itemRenderers()[0]->isSelected());
+             EXPECT_FALSE(list->itemRenderers()[1]->isSelected());
+         }},
+        {"AHeaderItemThatReplacesTheItemsWhenItIsMeasured",
+         [](WalkedListsTest& t) {
+             const auto header = create<Header>();
+             const auto first = create<Label>();
+             first->setText("Back");
+             const auto replacement = create<Label>();
+             replacement->setText("Home");
+             first->addEventListener(Event::RESIZE, [&header = *header, replacement] {
+                 if (!replacement->parent()) {
+                     header.setLeftItems({replacement});
+                 }
+             });
+             header->setLeftItems({first, create<Label>()});
+             t.show(header, {0, 0, 360, 60});
+             EXPECT_EQ(replacement->parent(), header.get());
+             EXPECT_EQ(first->parent(), nullptr);
+         }},
+        {"ARowThatAddsASiblingWhenItIsLaidOut",
+         [](WalkedListsTest& t) {
+             const auto list = create<List>();
+             list->setDataProvider(numbers(2));
+             const auto sibling = create<Quad>(10, 10);
+             list->addItemRendererSetup([sibling](ItemRenderer& row) {
+                 row.addEventListener(Event::RESIZE, [&row, sibling] {
+                     if (!sibling->parent()) {
+                         row.parent()->addChild(sibling);
+                     }
+                 });
+             });
+             t.show(list, {0, 0, 300, 600});
+             ASSERT_NE(sibling->parent(), nullptr);
+             EXPECT_EQ(sibling->parent(), list->itemRenderers()[1]->parent());
+         }},
+        {"AStyleThatLetsGoOfItsProvider",
+         [](WalkedListsTest& t) {
+             const auto label = create<Label>();
+             auto provider = std::make_shared<StyleProvider<Label>>();
+             provider->setStyle("first", [&t](Label& styled) {
+                 t.runs.emplace_back("first");
+                 styled.setStyleProvider(nullptr);
+             });
+             provider->setStyle("second", [&t](Label&) { t.runs.emplace_back("second"); });
+             label->addStyleName("first");
+             label->addStyleName("second");
+             label->setStyleProvider(std::move(provider));
+             t.show(label, {0, 0, 100, 20});
+             EXPECT_EQ(t.runs, (std::vector<std::string>{"first", "second"}));
+         }},
+        {"ATweenedSetterThatAnimatesAnotherProperty",
+         [](WalkedListsTest& t) {
+             const auto group = t.show(create<LayoutGroup>(), {0, 0, 10, 10});
+             const auto tween = create<ClockTween>(*group, 0.1);
+             tween->animate("width", 100);
+             tween->animate("height", 100);
+             group->addEventListener(Event::RESIZE, [&tween = *tween] { tween.animate("x", 50); });
+             mainClock().add(tween);
+             t.step(0.2);
+             EXPECT_EQ(group->width(), 100);
+             EXPECT_EQ(group->height(), 100);
+             EXPECT_EQ(group->x(), 50);
+         }},
+        {"AnOverlayThatShowsAPopUpWhenItIsFitted",
+         [](WalkedListsTest& t) {
+             std::shared_ptr<LayoutGroup> overlay;
+             const auto third = create<Quad>(10, 10);
+             PopUpManager::addPopUp(create<Quad>(10, 10), true, true,
+                                    [&overlay] { return overlay = create<LayoutGroup>(); });
+             PopUpManager::addPopUp(create<Quad>(10, 10));
+             overlay->setSize(1, 1);
+             overlay->addEventListener(Event::RESIZE, [third] { PopUpManager::addPopUp(third, false); });
+             t.stage.dispatchEventWith(Event::RESIZE); // the pop-ups' overlays fill the stage again
+             EXPECT_EQ(overlay->width(), t.stage.stageWidth());
+             EXPECT_EQ(PopUpManager::popUps().size(), 3U);
+         }},
+    };
+}
+
+TEST_P(WalkedListsTest, TheWalkGoesOnOverWhatWasThere) {
+    GetParam().run(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WalkedListsTest, testing::ValuesIn(WalkedListsTest::sites()),
+                         [](const testing::TestParamInfo<Site>& info) { return info.param.name; });
+
+} // namespace
+} // namespace platform
