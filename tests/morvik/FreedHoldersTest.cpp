@@ -6,6 +6,7 @@
 #include "morvik/data/records/DateRecord.h"
 #include "morvik/display/components/system/feed/FeedList.h"
 #include "platform/display/tree/Quad.h"
+#include "platform/kit/buttons/ToggleButton.h"
 #include "support/RuntimeTest.h"
 
 #include <cmath>
@@ -59,12 +60,23 @@ protected:
         return held;
     }
 
+    /// A step that selects two toggles, the first of which runs `onChange` when it is selected.
+    std::unique_ptr<Feed> stepOfToggles(platform::Callback<void()> onChange) {
+        auto held = std::make_unique<Feed>();
+        const auto toggle = platform::create<platform::ToggleButton>();
+        toggle->addEventListener(platform::Event::CHANGE, [onChange](platform::Event&) { onChange(); });
+        held->addContent(toggle, "isSelected", true);
+        held->addContent(second, "visible", true);
+        return held;
+    }
+
     bool isStored() const { return BaseRecord("holders", "key", nullptr).hasRecord(); }
 
     platform::DisplayObjectPtr first = platform::create<platform::Quad>(10, 10);
     platform::DisplayObjectPtr second = platform::create<platform::Quad>(10, 10);
     FeedList steps;
     std::unique_ptr<BaseRecord> record;
+    std::unique_ptr<Feed> feed;
 };
 
 std::vector<HolderSite> FreedHoldersTest::sites() {
@@ -119,6 +131,22 @@ std::vector<HolderSite> FreedHoldersTest::sites() {
                  return platform::Value();
              };
              EXPECT_THROW(dates->spanDays(), platform::Error);
+         }},
+        {"FeedEntryWhoseChangeAddsToItsStep",
+         [](FreedHoldersTest& t) {
+             t.feed = t.stepOfToggles([&t] {
+                 for (int more = 0; more < 8; ++more) {
+                     t.feed->addContent(platform::create<platform::Quad>(10, 10));
+                 }
+             });
+             t.feed->showContents();
+             EXPECT_TRUE(t.second->isVisible()) << "the entries there at the start are all shown";
+         }},
+        {"FeedEntryWhoseChangeFreesItsStep",
+         [](FreedHoldersTest& t) {
+             t.feed = t.stepOfToggles([&t] { t.feed.reset(); });
+             t.feed->showContents();
+             EXPECT_FALSE(t.second->isVisible()) << "a freed step shows nothing more";
          }},
     };
 }

@@ -34,7 +34,7 @@ Feed& Feed::addTexture(const platform::DisplayObjectPtr& object, platform::Textu
         throw platform::Error();
     }
     addContent(object, {}, {}, std::move(vars));
-    _entries.back().texture = std::move(texture);
+    _entries.back()->texture = std::move(texture);
     return *this;
 }
 
@@ -52,7 +52,7 @@ Feed& Feed::addContent(const platform::DisplayObjectPtr& object, std::string_vie
         vars.insert_or_assign(std::string(propertyName), std::move(propertyValue));
     }
     object->setVisible(false);
-    _entries.push_back({object, std::move(vars)});
+    _entries.push_back(std::make_shared<Entry>(Entry{object, std::move(vars)}));
     return *this;
 }
 
@@ -60,13 +60,20 @@ void Feed::showContents() {
     if (!runs(_onShowContentsFunc)) {
         return;
     }
-    for (const Entry& entry : _entries) {
-        entry.target->setVisible(true);
-        if (entry.texture) {
-            dynamic_cast<platform::Image&>(*entry.target).setTexture(entry.texture);
+    // A setter's handler may add to this step or free it: the walk goes over the entries there now, while the step
+    // lives. An entry's values are fixed once it is added.
+    const platform::Lifeline life(*this);
+    const std::vector<std::shared_ptr<Entry>> entries = _entries;
+    for (const std::shared_ptr<Entry>& entry : entries) {
+        if (!life.isAlive()) {
+            return;
         }
-        for (const auto& [name, value] : entry.values) {
-            ControlProperties::set(*entry.target, name, value);
+        entry->target->setVisible(true);
+        if (entry->texture) {
+            dynamic_cast<platform::Image&>(*entry->target).setTexture(entry->texture);
+        }
+        for (const auto& [name, value] : entry->values) {
+            ControlProperties::set(*entry->target, name, value);
         }
     }
 }
@@ -75,8 +82,13 @@ void Feed::hideContents() {
     if (!runs(_onHideContentsFunc)) {
         return;
     }
-    for (const Entry& entry : _entries) {
-        entry.target->setVisible(false);
+    const platform::Lifeline life(*this);
+    const std::vector<std::shared_ptr<Entry>> entries = _entries; // as in showContents
+    for (const std::shared_ptr<Entry>& entry : entries) {
+        if (!life.isAlive()) {
+            return;
+        }
+        entry->target->setVisible(false);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/display/texture/Texture.h"
 #include "platform/display/tree/DisplayObject.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -56,7 +57,7 @@ private:
     Action _onShowContentsFunc;
     Action _onHideContentsFunc;
     Condition _validConditionFunc;
-    std::vector<Entry> _entries;
+    std::vector<std::shared_ptr<Entry>> _entries;
     bool _hasValid = false;
 };
 
