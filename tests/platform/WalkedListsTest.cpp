@@ -24,14 +24,6 @@ public:
     static std::vector<Site<WalkedListsTest>> sites();
 
 protected:
-    static std::shared_ptr<ListCollection> numbers(int count) {
-        auto collection = create<ListCollection>();
-        for (int i = 0; i < count; ++i) {
-            collection->addItem(i);
-        }
-        return collection;
-    }
-
     /// A list of `rows` rows on the stage.
     std::shared_ptr<List> shownList(int rows) {
         const auto list = create<List>();
