@@ -8,30 +8,22 @@
 #include "platform/display/tree/Quad.h"
 #include "platform/kit/buttons/ToggleButton.h"
 #include "support/RuntimeTest.h"
+#include "support/SiteTable.h"
 
 #include <cmath>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace morvik {
 namespace {
 
-class FreedHoldersTest;
+using platform::Site;
+using platform::siteName;
 
-struct HolderSite {
-    const char* name;
-    void (*run)(FreedHoldersTest& test);
-};
-
-void PrintTo(const HolderSite& site, std::ostream* out) {
-    *out << site.name;
-}
-
-class FreedHoldersTest : public platform::RuntimeTest, public testing::WithParamInterface<HolderSite> {
+class FreedHoldersTest : public platform::RuntimeTest, public testing::WithParamInterface<Site<FreedHoldersTest>> {
 public:
-    static std::vector<HolderSite> sites();
+    static std::vector<Site<FreedHoldersTest>> sites();
 
 protected:
     /// A step that shows one object, and whose actions may replace the whole sequence, as a guide that starts
@@ -79,7 +71,7 @@ protected:
     std::unique_ptr<Feed> feed;
 };
 
-std::vector<HolderSite> FreedHoldersTest::sites() {
+std::vector<Site<FreedHoldersTest>> FreedHoldersTest::sites() {
     return {
         {"FeedShowActionReplacesItsList",
          [](FreedHoldersTest& t) {
@@ -156,7 +148,7 @@ TEST_P(FreedHoldersTest, AHolderFreedByItsOwnCallbackTouchesNothingMoreOfItself)
 }
 
 INSTANTIATE_TEST_SUITE_P(FreedHolders, FreedHoldersTest, testing::ValuesIn(FreedHoldersTest::sites()),
-                         [](const testing::TestParamInfo<HolderSite>& info) { return std::string(info.param.name); });
+                         siteName<FreedHoldersTest>);
 
 } // namespace
 } // namespace morvik

@@ -36,11 +36,11 @@
 #include "platform/stage/RootClip.h"
 #include "support/MovieFile.h"
 #include "support/Pictures.h"
+#include "support/SiteTable.h"
 #include "support/SocialTest.h"
 #include "support/ThemeTest.h"
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -48,6 +48,9 @@
 
 namespace morvik {
 namespace {
+
+using platform::Site;
+using platform::siteName;
 
 /// What a callback read of its own capture after it had let go of itself; and the text that it captured, long
 /// enough to live on the heap.
@@ -71,22 +74,6 @@ struct Witness {
         };
     }
 };
-
-template <class Fixture>
-struct Site {
-    const char* name;
-    void (*run)(Fixture& test);
-};
-
-template <class Fixture>
-void PrintTo(const Site<Fixture>& site, std::ostream* out) {
-    *out << site.name;
-}
-
-template <class Fixture>
-std::string siteName(const testing::TestParamInfo<Site<Fixture>>& info) {
-    return info.param.name;
-}
 
 /// A court in perspective, with no suppression.
 ProjectDetails perspective() {

@@ -11,26 +11,18 @@
 #include "platform/kit/layout/LayoutGroup.h"
 #include "platform/kit/list/List.h"
 #include "platform/kit/list/ListCollection.h"
+#include "support/SiteTable.h"
 #include "support/ThemeTest.h"
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace morvik {
 namespace {
 
-class WalkedListsTest;
-
-struct WalkedSite {
-    const char* name;
-    void (*run)(WalkedListsTest& test);
-};
-
-void PrintTo(const WalkedSite& site, std::ostream* out) {
-    *out << site.name;
-}
+using platform::Site;
+using platform::siteName;
 
 /// A controller that notes its connections, and runs `onConnect` at each.
 class CountingPlug : public BaseController {
@@ -51,9 +43,9 @@ private:
     std::string _name;
 };
 
-class WalkedListsTest : public ThemeTest, public testing::WithParamInterface<WalkedSite> {
+class WalkedListsTest : public ThemeTest, public testing::WithParamInterface<Site<WalkedListsTest>> {
 public:
-    static std::vector<WalkedSite> sites();
+    static std::vector<Site<WalkedListsTest>> sites();
 
 protected:
     static std::shared_ptr<platform::List> listOf(int items) {
@@ -69,7 +61,7 @@ protected:
     std::vector<std::string> journal;
 };
 
-std::vector<WalkedSite> WalkedListsTest::sites() {
+std::vector<Site<WalkedListsTest>> WalkedListsTest::sites() {
     return {
         {"AListUpdateThatRegistersMoreLists",
          [](WalkedListsTest& t) {
@@ -138,8 +130,7 @@ TEST_P(WalkedListsTest, TheWalkGoesOnOverWhatWasThere) {
     GetParam().run(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(, WalkedListsTest, testing::ValuesIn(WalkedListsTest::sites()),
-                         [](const testing::TestParamInfo<WalkedSite>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, WalkedListsTest, testing::ValuesIn(WalkedListsTest::sites()), siteName<WalkedListsTest>);
 
 } // namespace
 } // namespace morvik

@@ -10,39 +10,20 @@
 #include "platform/kit/popup/PopUpManager.h"
 #include "platform/kit/screen/Header.h"
 #include "platform/kit/text/Label.h"
+#include "support/SiteTable.h"
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace platform {
 namespace {
 
-class WalkedListsTest;
-
-struct Site {
-    const char* name;
-    void (*run)(WalkedListsTest& test);
-};
-
-void PrintTo(const Site& site, std::ostream* out) {
-    *out << site.name;
-}
-
-class WalkedListsTest : public KitTest, public testing::WithParamInterface<Site> {
+class WalkedListsTest : public KitTest, public testing::WithParamInterface<Site<WalkedListsTest>> {
 public:
-    static std::vector<Site> sites();
+    static std::vector<Site<WalkedListsTest>> sites();
 
 protected:
-    static std::shared_ptr<ListCollection> numbers(int count) {
-        auto collection = create<ListCollection>();
-        for (int i = 0; i < count; ++i) {
-            collection->addItem(i);
-        }
-        return collection;
-    }
-
     /// A list of `rows` rows on the stage.
     std::shared_ptr<List> shownList(int rows) {
         const auto list = create<List>();
@@ -66,7 +47,7 @@ protected:
     std::vector<std::string> runs;
 };
 
-std::vector<Site> WalkedListsTest::sites() {
+std::vector<Site<WalkedListsTest>> WalkedListsTest::sites() {
     return {
         {"ARendererSetupThatAddsASetup",
          [](WalkedListsTest& t) {
@@ -200,8 +181,7 @@ TEST_P(WalkedListsTest, TheWalkGoesOnOverWhatWasThere) {
     GetParam().run(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(, WalkedListsTest, testing::ValuesIn(WalkedListsTest::sites()),
-                         [](const testing::TestParamInfo<Site>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, WalkedListsTest, testing::ValuesIn(WalkedListsTest::sites()), siteName<WalkedListsTest>);
 
 } // namespace
 } // namespace platform

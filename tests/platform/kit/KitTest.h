@@ -2,6 +2,7 @@
 
 #include "platform/display/tree/Quad.h"
 #include "platform/kit/core/Control.h"
+#include "platform/kit/list/ListCollection.h"
 #include "platform/kit/text/TextFormats.h"
 #include "support/Pictures.h"
 #include "support/RuntimeTest.h"
@@ -24,6 +25,15 @@ protected:
         stage.addChild(object);
         frame();
         return object;
+    }
+
+    /// The numbers from 0 to `count` less one, as items of a list.
+    static std::shared_ptr<ListCollection> numbers(int count) {
+        auto collection = create<ListCollection>();
+        for (int i = 0; i < count; ++i) {
+            collection->addItem(i);
+        }
+        return collection;
     }
 
     /// Counts the events of a type from now on.

@@ -9,14 +9,6 @@ namespace {
 
 class ListTest : public KitTest {
 protected:
-    static std::shared_ptr<ListCollection> numbers(int count) {
-        auto collection = create<ListCollection>();
-        for (int i = 0; i < count; ++i) {
-            collection->addItem(i);
-        }
-        return collection;
-    }
-
     /// Twenty rows of 50 in a height of 200.
     void showRows() {
         list->setDataProvider(numbers(20));
