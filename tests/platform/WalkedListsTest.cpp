@@ -19,6 +19,17 @@
 namespace platform {
 namespace {
 
+/// An animation that counts its advances, and may do more at each.
+struct Counted : IAnimatable {
+    void advanceTime(double /*seconds*/) override {
+        ++advances;
+        callIfSet(onAdvance, *this);
+    }
+
+    int advances = 0;
+    Callback<void(Counted&)> onAdvance;
+};
+
 class WalkedListsTest : public KitTest, public testing::WithParamInterface<Site<WalkedListsTest>> {
 public:
     static std::vector<Site<WalkedListsTest>> sites();
@@ -160,6 +171,25 @@ std::vector<Site<WalkedListsTest>> WalkedListsTest::sites() {
              EXPECT_EQ(group->width(), 100);
              EXPECT_EQ(group->height(), 100);
              EXPECT_EQ(group->x(), 50);
+         }},
+        {"AnAnimationThatAdvancesItsOwnClock",
+         [](WalkedListsTest& /*t*/) {
+             const auto clock = create<AnimationClock>();
+             const auto first = create<Counted>();
+             const auto second = create<Counted>();
+             const auto last = create<Counted>();
+             second->onAdvance = [&clock = *clock, &first = *first](Counted& self) {
+                 if (self.advances == 1) {
+                     clock.remove(&first);
+                     clock.advanceTime(0.01); // sweeps what the outer advance still walks
+                 }
+             };
+             clock->add(first);
+             clock->add(second);
+             clock->add(last);
+             clock->advanceTime(0.02);
+             EXPECT_EQ(last->advances, 2) << "once within the other advance, and once in its own";
+             EXPECT_EQ(first->advances, 1);
          }},
         {"AnOverlayThatShowsAPopUpWhenItIsFitted",
          [](WalkedListsTest& t) {

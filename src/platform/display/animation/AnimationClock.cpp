@@ -1,6 +1,7 @@
 #include "platform/display/animation/AnimationClock.h"
 
 #include "platform/core/Callback.h"
+#include "platform/core/ScopedValue.h"
 #include "platform/core/UncaughtErrors.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/animation/ClockTween.h"
@@ -54,10 +55,15 @@ std::shared_ptr<DelayedCall> AnimationClock::delayCall(Callback<void()> function
 void AnimationClock::advanceTime(double seconds) {
     const ReleaseScope scope;
     _elapsedTime += seconds;
-    for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
-        advanceEntry(i, seconds);
+    {
+        const ScopedValue advancing(_advances, _advances + 1);
+        for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
+            advanceEntry(i, seconds);
+        }
     }
-    std::erase_if(_entries, [](const Entry& entry) { return !entry.animation; });
+    if (_advances == 0) { // a sweep within an advance would move the entries under it
+        std::erase_if(_entries, [](const Entry& entry) { return !entry.animation; });
+    }
 }
 
 void AnimationClock::advanceEntry(std::size_t index, double seconds) {

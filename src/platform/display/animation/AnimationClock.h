@@ -43,8 +43,9 @@ private:
     void removeIf(Predicate matches);
     void advanceEntry(std::size_t index, double seconds);
 
-    std::vector<Entry> _entries; // a removed one is emptied, and swept out after the advance
+    std::vector<Entry> _entries; // a removed one is emptied, and swept out after the outermost advance
     double _elapsedTime = 0;
+    int _advances = 0; // under way: an animation may advance its own clock
 };
 
 /// The display engine's clock, which keeps real time.
