@@ -56,49 +56,38 @@ Feed& Feed::addContent(const platform::DisplayObjectPtr& object, std::string_vie
     return *this;
 }
 
-void Feed::showContents() {
-    if (!runs(_onShowContentsFunc)) {
+template <class Visit>
+void Feed::runThenVisit(const Action& action, Visit visit) {
+    const platform::Lifeline life(*this);
+    platform::callIfSet(action, *this);
+    if (!life.isAlive()) {
         return;
     }
     // A setter's handler may add to this step or free it: the walk goes over the entries there now, while the step
     // lives. An entry's values are fixed once it is added.
-    const platform::Lifeline life(*this);
     const std::vector<std::shared_ptr<Entry>> entries = _entries;
     for (const std::shared_ptr<Entry>& entry : entries) {
         if (!life.isAlive()) {
             return;
         }
-        entry->target->setVisible(true);
-        if (entry->texture) {
-            dynamic_cast<platform::Image&>(*entry->target).setTexture(entry->texture);
-        }
-        for (const auto& [name, value] : entry->values) {
-            ControlProperties::set(*entry->target, name, value);
-        }
+        visit(*entry);
     }
+}
+
+void Feed::showContents() {
+    runThenVisit(_onShowContentsFunc, [](const Entry& entry) {
+        entry.target->setVisible(true);
+        if (entry.texture) {
+            dynamic_cast<platform::Image&>(*entry.target).setTexture(entry.texture);
+        }
+        for (const auto& [name, value] : entry.values) {
+            ControlProperties::set(*entry.target, name, value);
+        }
+    });
 }
 
 void Feed::hideContents() {
-    if (!runs(_onHideContentsFunc)) {
-        return;
-    }
-    const platform::Lifeline life(*this);
-    const std::vector<std::shared_ptr<Entry>> entries = _entries; // as in showContents
-    for (const std::shared_ptr<Entry>& entry : entries) {
-        if (!life.isAlive()) {
-            return;
-        }
-        entry->target->setVisible(false);
-    }
-}
-
-bool Feed::runs(const Action& action) {
-    if (!action) {
-        return true;
-    }
-    const platform::Lifeline life(*this);
-    action(*this);
-    return life.isAlive();
+    runThenVisit(_onHideContentsFunc, [](const Entry& entry) { entry.target->setVisible(false); });
 }
 
 } // namespace morvik

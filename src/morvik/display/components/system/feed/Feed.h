@@ -45,14 +45,15 @@ public:
     void hideContents();
 
 private:
-    /// Runs an action, if there is one, and tells whether this step outlived it.
-    bool runs(const Action& action);
-
     struct Entry {
         platform::DisplayObjectPtr target;
         platform::Value::Map values;
         platform::TexturePtr texture{};
     };
+
+    /// Runs the action, if there is one, and then visits each entry, for as long as this step outlives them.
+    template <class Visit>
+    void runThenVisit(const Action& action, Visit visit);
 
     Action _onShowContentsFunc;
     Action _onHideContentsFunc;
