@@ -7,21 +7,11 @@
 #include <fmt/core.h>
 
 namespace desktop {
-namespace {
 
-std::filesystem::path prepared(const std::filesystem::path& folder) {
-    try {
-        prepareFolder(folder);
-    } catch (const NoRoom&) {
-        // The records find that out for themselves, and say so.
-    }
-    return std::filesystem::absolute(folder);
-}
-
-} // namespace
-
+// The records make the folder, and so does the key store when it makes its key, each where there is room.
 DataFolder::DataFolder(const std::filesystem::path& folder)
-    : _folder(prepared(folder)), _records(_folder / RECORDS_FILE), _keyStore(_records, _folder / KEY_FILE) {
+    : _folder(std::filesystem::absolute(folder)), _records(_folder / RECORDS_FILE),
+      _keyStore(_records, _folder / KEY_FILE) {
     // Where the records can be written, the key store has its own line; else theirs covers it.
     if (!_keyStore.hasKey() && !_records.isOutOfRoom()) {
         platform::writeLog(
