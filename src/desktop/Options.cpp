@@ -64,7 +64,10 @@ Options parseOptions(std::span<const char* const> arguments) {
             "The phone screen that the game sees (default: 720x1280@320)")
         ->type_name("WxH[@DPI]");
     parser.add_flag("--fullscreen", options.isFullscreen, "Start in full screen");
-    parser.add_option("--data-dir", options.dataFolder, "Where records are kept (default: $XDG_DATA_HOME/quorvane)")
+    parser
+        .add_option("--data-dir", options.dataFolder,
+                    "Where the records (best scores, settings and logins) and their key are kept "
+                    "(default: $XDG_DATA_HOME/quorvane)")
         ->type_name("DIR");
     parser
         .add_option("--services", options.servicesFile,

@@ -1,10 +1,12 @@
 #include "morvik/constants/Highlight.h"
 #include "morvik/display/responses/BaseResponseBox.h"
+#include "morvik/display/responses/PromoteResponseBox.h"
 #include "platform/core/Number.h"
 #include "platform/display/render/Painter.h"
 #include "platform/display/text/BitmapText.h"
 #include "platform/display/tree/Image.h"
 #include "quorvane/Test.h"
+#include "quorvane/data/EmbeddedAssets.h"
 #include "support/GameDriver.h"
 #include "support/TestHost.h"
 
@@ -16,6 +18,13 @@ namespace quorvane {
 
 class MenuLayout : public testing::TestWithParam<platform::ScreenMetrics> {
 protected:
+    explicit MenuLayout(DriverOptions options = {}) : game(onTheScreen(std::move(options))) {}
+
+    static DriverOptions onTheScreen(DriverOptions options) {
+        options.screen = GetParam();
+        return options;
+    }
+
     void expectOnStage(const platform::DisplayObject& object, std::string_view what) const {
         const platform::Rectangle stage{0, 0, game.stage().stageWidth(), game.stage().stageHeight()};
         EXPECT_EQ(stage.united(object.boundsIn(&game.stage())), stage) << what << " reaches beyond the screen";
@@ -67,7 +76,40 @@ protected:
         }
     }
 
-    GameDriver game{{.screen = GetParam()}};
+    GameDriver game;
+};
+
+/// With a publisher's list of two other games, so that the promotion box has a page for each.
+class PromotionLayout : public MenuLayout {
+protected:
+    PromotionLayout() : MenuLayout(withOtherGames()) {}
+
+    static DriverOptions withOtherGames() {
+        DriverOptions options;
+        options.services.scripts.promotion = "https://games.example/";
+        options.services.promotion.logoHost = "https://pictures.example/";
+        options.prepareHost = [](platform::TestHost& host) {
+            host.peer.on("games.example", platform::ScriptedWeb::ok(R"([
+                {"id": "a", "name": "One", "link": "https://games.example/a", "genre": "Puzzle", "logo": "1",
+                 "description": "Fun"},
+                {"id": "b", "name": "Two", "link": "https://games.example/b", "genre": "Puzzle", "logo": "2",
+                 "description": "Fun"}])"));
+            host.peer.on("pictures.example",
+                         platform::ScriptedWeb::ok(std::string(platform::asText(embeddedAsset("icon.png")))));
+        };
+        return options;
+    }
+
+    /// The arrow of the promotion box with that icon is drawn within the box's panel.
+    void expectArrowWithinThePanel(std::string_view region) {
+        game.wait(1);
+        const auto boxes = game.findAll<morvik::PromoteResponseBox>();
+        ASSERT_EQ(boxes.size(), 1U);
+        platform::Button* arrow = game.iconButton(region);
+        ASSERT_NE(arrow, nullptr) << region << " is not shown";
+        const platform::Rectangle panel = drawnArea(*boxes[0]->getTemplate().foregroundSkin());
+        EXPECT_EQ(panel.united(drawnArea(*arrow)), panel) << region << " reaches past the panel";
+    }
 };
 
 TEST_P(MenuLayout, ShowsTheWholeTitlePicture) {
@@ -118,9 +160,23 @@ TEST_P(MenuLayout, DrawsEachPanelWithinItsBox) {
     expectPanelsWithinTheirBoxes();
 }
 
+TEST_P(PromotionLayout, KeepsBothArrowsOfTheGamesWithinThePanel) {
+    game.chooseMode("Casual - Never Sunrise");
+    game.tapIcon("heart/ani1");
+    game.tap("More Our Games");
+    expectArrowWithinThePanel("next");
+    game.tapIcon("next");
+    expectArrowWithinThePanel("prev");
+}
+
+const auto SCREEN_NAME = [](const auto& screen) { return std::to_string(screen.param.width) + "Wide"; };
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,
                          testing::Values(platform::ScreenMetrics{320, 568, 160},
                                          platform::ScreenMetrics{768, 1024, 132}),
-                         [](const auto& screen) { return std::to_string(screen.param.width) + "Wide"; });
+                         SCREEN_NAME);
+INSTANTIATE_TEST_SUITE_P(Screens, PromotionLayout,
+                         testing::Values(platform::ScreenMetrics{320, 568, 160}, platform::ScreenMetrics{540, 960, 240},
+                                         platform::ScreenMetrics{768, 1024, 132}),
+                         SCREEN_NAME);
 
 } // namespace quorvane

@@ -44,7 +44,7 @@ TEST(ServiceSettingsTest, NamesThePlaceOfAFaultButNeverAValue) {
 
 TEST(ServiceSettingsTest, ReadsTheShippedExample) {
     std::ostringstream text;
-    text << std::ifstream(std::filesystem::path(QUORVANE_SOURCE_DIR) / "packaging/services.example.json").rdbuf();
+    text << std::ifstream(std::filesystem::path(QUORVANE_SOURCE_DIR) / "docs/services.example.json").rdbuf();
 
     const auto settings = ServiceSettings::parse(text.str());
 

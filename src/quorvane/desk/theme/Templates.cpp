@@ -100,6 +100,9 @@ morvik::DefaultTemplatePtr Templates::ratingBox() const {
 
 std::shared_ptr<platform::List> Templates::promotionList() const {
     auto list = platform::create<morvik::DrillDownList>(createIconButton("prev"), createIconButton("next"));
+    // The arrows are centred on the edges of the box's content, which lie that inset within the panel's. Pulled in as
+    // far again, they stay within the panel: each reaches some 13 points outward from its centre.
+    list->iconOffsetX = -CONTENT_INSETS.left;
     list->setSize(boxWidth(), 300);
     list->addStyleName(morvik::DefaultTheme::TRANSPARENT_SKIN);
     list->setItemRendererFactory(createPromotionPage);
