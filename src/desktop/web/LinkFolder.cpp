@@ -68,7 +68,7 @@ std::string whyNotUsable(const char* runtimeFolder, FileDescriptor& opened) {
     }
     opened = FileDescriptor(::open(runtimeFolder, FOLDER_FLAGS));
     std::string failure = opened ? whyNotPrivate(opened, runtimeFolder) : whyNotOpened(runtimeFolder, errno);
-    return failure.empty() ? failure : "XDG_RUNTIME_DIR is not the user's own: " + failure;
+    return failure.empty() ? failure : "XDG_RUNTIME_DIR cannot be used: " + failure;
 }
 
 } // namespace
