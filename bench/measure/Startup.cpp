@@ -1,5 +1,5 @@
 #include "desktop/FrameLoop.h"
-#include "desktop/web/AppLinkSocket.h"
+#include "desktop/GameClaim.h"
 #include "measure/DesktopRun.h"
 #include "measure/Figures.h"
 #include "platform/core/Log.h"
@@ -52,7 +52,10 @@ double measureStartup() {
     // The steps of the game's own `main`.
     platform::setLogSink([](std::string_view /*line*/) {});
     DesktopRun run;
-    desktop::AppLinkSocket links(run.folder.path() / "links");
+    desktop::GameClaim claim(desktop::LinkFolder::open(run.folder.path() / "links"), run.folder.path());
+    if (!claim.start("")) {
+        throw platform::Error("Another game holds the claim.");
+    }
     run.host.window().setIcon(run.host.imageCodec().decode(embeddedAsset("icon.png")).value());
     launch();
     const double launchSeconds = secondsSinceProcessStart();
@@ -66,7 +69,7 @@ double measureStartup() {
         }
     });
     run.runtime.post(quitLoop, PATIENCE_SECONDS);
-    desktop::FrameLoop(run.host, run.runtime, links).run();
+    desktop::FrameLoop(run.host, run.runtime, claim.links()).run();
     const double titleSeconds = secondsSinceProcessStart();
     if (!isTitleOnStage()) {
         throw platform::Error("The title did not appear.");

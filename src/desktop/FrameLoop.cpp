@@ -25,13 +25,19 @@ FrameLoop::FrameLoop(DesktopHost& host, platform::Runtime& runtime, AppLinkSocke
 
 void FrameLoop::run() {
     _host.window().show();
-    for (handleEvents(); !_isClosed && !hasQuitSignal(); handleEvents()) {
+    for (handleEvents(); !isQuitting(); handleEvents()) {
         if (_runtime.isActive()) {
             runFrame();
         } else {
             rest();
         }
     }
+    // Before the slow end, so that a start from now on plays instead of handing its link to a game that is ending.
+    _links.giveUp();
+}
+
+bool FrameLoop::isQuitting() const {
+    return _isClosed || hasQuitSignal();
 }
 
 void FrameLoop::runFrame() {
@@ -54,6 +60,9 @@ void FrameLoop::handleEvents() {
         handle(event);
     }
     _host.poll();
+    if (isQuitting()) {
+        return; // a link taken now would be lost
+    }
     const std::vector<std::string> links = _links.receive();
     if (!links.empty()) {
         SDL_RaiseWindow(_host.window().get());

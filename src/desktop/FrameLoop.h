@@ -14,10 +14,11 @@ class FrameLoop {
 public:
     FrameLoop(DesktopHost& host, platform::Runtime& runtime, AppLinkSocket& links);
 
-    /// Until the window is closed or a signal asks to quit.
+    /// Until the window is closed or a signal asks to quit. Then it reads no more links and gives them up.
     void run();
 
 private:
+    bool isQuitting() const;
     void runFrame();
     void rest();
     void handleEvents();

@@ -1,5 +1,6 @@
 #include "desktop/DesktopHost.h"
 #include "desktop/FrameLoop.h"
+#include "desktop/GameClaim.h"
 #include "desktop/Options.h"
 #include "desktop/storage/Files.h"
 #include "desktop/system/QuitSignals.h"
@@ -54,10 +55,10 @@ int main(int argc, char* argv[]) {
             return EXIT_SUCCESS;
         }
         // Claimed before anything slow, so that a start a moment after this one finds it and hands its link over, or
-        // only brings it forward.
-        desktop::AppLinkSocket links(desktop::AppLinkSocket::defaultFolder());
-        if (!links.send(options.link)) {
-            play(options, links);
+        // only brings it forward. Held until the records are closed.
+        desktop::GameClaim claim(desktop::LinkFolder::find(std::getenv("XDG_RUNTIME_DIR"), "/tmp"), options.dataFolder);
+        if (claim.start(options.link)) {
+            play(options, claim.links());
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -3,10 +3,14 @@
 #include "desktop/Options.h"
 #include "desktop/web/AppLinkSocket.h"
 #include "platform/stage/Runtime.h"
+#include "support/LinkStarts.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <thread>
 
 namespace desktop {
@@ -34,8 +38,9 @@ TEST(FrameLoopTest, RestsWithoutFocusButStillTakesLinksAndTimers) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const platform::TemporaryFolder folder;
     DesktopHost host({.dataFolder = folder.path() / "data"}, {.name = "Test"});
-    AppLinkSocket links(folder.path() / "links");
+    AppLinkSocket links(LinkFolder::open(folder.path() / "links"));
     std::vector<std::string> story;
+    std::jthread secondStart;
     platform::Runtime runtime(host);
 
     runtime.nativeStage().addEventListener(platform::Event::ENTER_FRAME, [&] {
@@ -49,7 +54,12 @@ TEST(FrameLoopTest, RestsWithoutFocusButStillTakesLinksAndTimers) {
     });
     runtime.addEventListener(platform::Runtime::DEACTIVATE, [&] {
         story.emplace_back(host.audio().isPaused() ? "deactivate, silent" : "deactivate");
-        runtime.post([&] { AppLinkSocket(folder.path() / "links").send("app://back"); }, 0.05);
+        runtime.post(
+            [&] {
+                secondStart =
+                    std::jthread([&] { AppLinkSocket(LinkFolder::open(folder.path() / "links")).send("app://back"); });
+            },
+            0.05);
     });
     runtime.addEventListener(platform::Runtime::INVOKE, [&](const platform::Event& event) {
         story.push_back(event.data().toText());
@@ -71,7 +81,6 @@ struct HeadlessDrivers {
 /// A game on the offscreen display, with its link socket.
 class RunningGame : private HeadlessDrivers {
 public:
-    void send(const std::string& link) const { AppLinkSocket(linkFolder).send(link); }
     void run() { FrameLoop(host, runtime, links).run(); }
 
     static void quit() {
@@ -82,7 +91,7 @@ public:
     const platform::TemporaryFolder folder;
     const std::filesystem::path linkFolder = folder.path() / "links";
     DesktopHost host{{.dataFolder = folder.path() / "data"}, {.name = "Test"}};
-    AppLinkSocket links{linkFolder};
+    AppLinkSocket links{LinkFolder::open(linkFolder)};
     platform::Runtime runtime{host};
 };
 
@@ -93,7 +102,7 @@ TEST(FrameLoopTest, TakesEveryWaitingLinkBeforeTheNextFrame) {
         story.emplace_back("frame");
         if (story.size() == 1) {
             for (const char* message : {"app://one", "no link", "app://two", "app://three"}) {
-                game.send(message);
+                sendAsOlderStart(game.linkFolder, message);
             }
         } else {
             RunningGame::quit();
@@ -106,16 +115,16 @@ TEST(FrameLoopTest, TakesEveryWaitingLinkBeforeTheNextFrame) {
     EXPECT_EQ(story, (std::vector<std::string>{"frame", "app://one", "app://two", "app://three", "frame"}));
 }
 
-TEST(FrameLoopTest, ASecondStartWaitsForRoomWhileAStalledGameHasAFullQueue) {
+TEST(FrameLoopTest, SecondStartsWaitForRoomWhileAStalledGameHasAFullQueue) {
     constexpr int LINKS = 40; // several times what the queue holds
     RunningGame game;
     std::vector<std::string> sent;
     std::vector<std::string> received;
-    std::vector<bool> handedOver;
-    std::thread secondStarts;
+    std::array<std::atomic<bool>, LINKS> handedOver{};
+    std::vector<std::jthread> secondStarts;
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     game.runtime.nativeStage().addEventListener(platform::Event::ENTER_FRAME, [&] {
-        if (secondStarts.joinable()) {
+        if (!secondStarts.empty()) {
             if (std::ssize(received) == LINKS || std::chrono::steady_clock::now() > deadline) {
                 RunningGame::quit();
             }
@@ -124,23 +133,25 @@ TEST(FrameLoopTest, ASecondStartWaitsForRoomWhileAStalledGameHasAFullQueue) {
         for (int number = 0; number < LINKS; ++number) {
             sent.push_back("app://link?number=" + std::to_string(number));
         }
-        secondStarts = std::thread([&] {
-            for (const std::string& link : sent) {
+        for (std::size_t number = 0; number < sent.size(); ++number) {
+            secondStarts.emplace_back([&, number] {
                 try {
-                    handedOver.push_back(AppLinkSocket(game.linkFolder).send(link));
+                    handedOver.at(number) = AppLinkSocket(LinkFolder::open(game.linkFolder)).send(sent.at(number));
                 } catch (const platform::Error&) {
-                    handedOver.push_back(false);
                 }
-            }
-        });
+            });
+        }
         std::this_thread::sleep_for(300ms); // a long frame, in which the queue fills up
     });
     game.runtime.addEventListener(platform::Runtime::INVOKE,
                                   [&](const platform::Event& event) { received.push_back(event.data().toText()); });
 
     game.run();
-    secondStarts.join();
-    EXPECT_EQ(handedOver, std::vector<bool>(LINKS, true));
+    secondStarts.clear();
+    EXPECT_TRUE(
+        std::ranges::all_of(handedOver, [](const std::atomic<bool>& isHandedOver) { return isHandedOver.load(); }));
+    std::ranges::sort(received);
+    std::ranges::sort(sent);
     EXPECT_EQ(received, sent);
 }
 

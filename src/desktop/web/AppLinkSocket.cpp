@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -13,64 +14,47 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 namespace desktop {
 namespace {
 
+constexpr const char* SOCKET_NAME = "links";
 // Far more than the system's queue holds, but a bound on what a flood can make one call read.
 constexpr int MAX_MESSAGES_PER_RECEIVE = 64;
-// How often a second start looks again whether the game that holds the claim listens yet.
-constexpr std::chrono::milliseconds LISTEN_RETRY{5};
+// How often a second start looks again whether the game listens, has answered, or has gone.
+constexpr std::chrono::milliseconds HANDOVER_RETRY{5};
 
-FileDescriptor openPrivateFolder(const std::filesystem::path& path) {
-    mkdir(path.c_str(), S_IRWXU);
-    FileDescriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat facts {};
-    const bool isPrivate = folder && fstat(folder.get(), &facts) == 0 && facts.st_uid == geteuid() &&
-                           (facts.st_mode & (S_IRWXG | S_IRWXO)) == 0;
-    return isPrivate ? std::move(folder) : FileDescriptor();
-}
-
-/// A datagram socket, bound or connected to `path` by `attach`.
-FileDescriptor attachSocket(const std::string& path, int (*attach)(int, const sockaddr*, socklen_t)) {
+/// The socket's address through the folder's descriptor, which reaches the folder that was checked, however its path
+/// has changed since, and is short however deep that path is.
+sockaddr_un socketAddress(const FileDescriptor& folder) {
     sockaddr_un address{.sun_family = AF_UNIX};
-    path.copy(address.sun_path, sizeof address.sun_path - 1);
-    FileDescriptor attached(socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    const bool isAttached =
-        attached && attach(attached.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    return isAttached ? std::move(attached) : FileDescriptor();
+    fmt::format_to_n(address.sun_path, sizeof address.sun_path - 1, "/proc/self/fd/{}/{}", folder.get(), SOCKET_NAME);
+    return address;
 }
 
-/// False when the peer has ended before it took the link. While its queue is full, waits for room until the deadline.
-bool sendBefore(const FileDescriptor& peer, const std::string& link, std::chrono::steady_clock::time_point deadline) {
-    while (::send(peer.get(), link.data(), link.size(), MSG_NOSIGNAL) != std::ssize(link)) {
-        if (errno == EINTR) {
-            continue;
-        }
-        if (errno != EAGAIN && errno != EWOULDBLOCK) {
-            return false;
-        }
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            throw platform::Error("The running game takes no app links: its queue stayed full for " +
-                                  std::to_string(AppLinkSocket::HANDOVER_WAIT.count()) + " s.");
-        }
-        pollfd room{.fd = peer.get(), .events = POLLOUT};
-        poll(&room, 1, static_cast<int>(left.count()));
-    }
-    return true;
+FileDescriptor datagramSocket() {
+    return FileDescriptor(socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+}
+
+/// A socket with an address of its own, at which only the game can answer. None while no game listens.
+FileDescriptor connectToGame(const FileDescriptor& folder) {
+    FileDescriptor peer = datagramSocket();
+    const sockaddr_un game = socketAddress(folder);
+    const sa_family_t unnamed = AF_UNIX;
+    // An address of the family alone asks for an abstract one that the system picks.
+    const bool isConnected = peer &&
+                             bind(peer.get(), reinterpret_cast<const sockaddr*>(&unnamed), sizeof unnamed) == 0 &&
+                             connect(peer.get(), reinterpret_cast<const sockaddr*>(&game), sizeof game) == 0;
+    return isConnected ? std::move(peer) : FileDescriptor();
+}
+
+bool isGone(int error) {
+    return error != EAGAIN && error != EWOULDBLOCK && error != EINTR;
 }
 
 } // namespace
-
-std::filesystem::path AppLinkSocket::defaultFolder() {
-    if (const char* folder = std::getenv("XDG_RUNTIME_DIR"); folder != nullptr && *folder == '/') {
-        return std::filesystem::path(folder) / "quorvane";
-    }
-    return "/tmp/quorvane-" + std::to_string(geteuid());
-}
 
 bool AppLinkSocket::isLink(std::string_view text) {
     const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
@@ -83,34 +67,51 @@ bool AppLinkSocket::isLink(std::string_view text) {
            std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
 }
 
-AppLinkSocket::AppLinkSocket(const std::filesystem::path& folder) : _socketPath(folder / "links") {
-    if (_socketPath.size() < sizeof(sockaddr_un::sun_path)) {
-        _folder = openPrivateFolder(folder);
-    }
-    if (!_folder) {
-        platform::logLine("[WARNING] App links are off, for want of a private folder at", folder.string());
+AppLinkSocket::AppLinkSocket(LinkFolder folder) : _folder(std::move(folder)) {
+    if (!_folder.descriptor) {
+        platform::writeLog("[WARNING] App links are off: " + _folder.failure);
     }
     tryToClaim();
 }
 
 AppLinkSocket::~AppLinkSocket() {
-    if (_socket) {
-        unlink(_socketPath.c_str());
-    }
+    giveUp();
 }
 
-bool AppLinkSocket::send(const std::string& link) {
-    const auto deadline = std::chrono::steady_clock::now() + HANDOVER_WAIT;
-    for (tryToClaim(); _folder && !_isClaimed; tryToClaim()) {
-        // The game that holds the claim refuses while it binds its socket, and once it has ended.
-        if (const FileDescriptor peer = attachSocket(_socketPath, connect); peer && sendBefore(peer, link, deadline)) {
-            return true;
+bool AppLinkSocket::send(const std::string& link, Clock::time_point deadline) {
+    FileDescriptor peer;
+    bool isSent = false;
+    for (tryToClaim(); isOn() && !_isClaimed; tryToClaim()) {
+        if (!peer) {
+            // None while the game that holds the claim binds its socket, and once it has ended.
+            peer = connectToGame(_folder.descriptor);
+            isSent = false;
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            throw platform::Error("The running game takes no app links: it did not listen within " +
-                                  std::to_string(HANDOVER_WAIT.count()) + " s.");
+        if (peer && !isSent) {
+            isSent = ::send(peer.get(), link.data(), link.size(), MSG_NOSIGNAL) == std::ssize(link);
+            if (!isSent && isGone(errno)) {
+                peer = FileDescriptor();
+            }
         }
-        std::this_thread::sleep_for(LISTEN_RETRY);
+        if (peer && isSent) {
+            std::array<char, 1> answer{};
+            if (recv(peer.get(), answer.data(), answer.size(), 0) >= 0) {
+                return true;
+            }
+            if (isGone(errno)) {
+                peer = FileDescriptor();
+            }
+        }
+        if (Clock::now() >= deadline) {
+            throw platform::Error(fmt::format("The running game takes no app links: it {} within {} s.",
+                                              !peer     ? "did not listen"
+                                              : !isSent ? "had no room"
+                                                        : "did not answer",
+                                              HANDOVER_WAIT.count()));
+        }
+        // Wakes for room or for the answer; the claim is looked at again in any case, for a game that has gone.
+        pollfd waiting{.fd = peer.get(), .events = static_cast<short>(isSent ? POLLIN : POLLOUT)};
+        poll(&waiting, 1, static_cast<int>(HANDOVER_RETRY.count()));
     }
     return false;
 }
@@ -124,7 +125,10 @@ std::vector<std::string> AppLinkSocket::receive() {
     // One byte more than a link may have, so that a longer message shows as such.
     std::array<char, MAX_LINK_SIZE + 1> buffer;
     for (int count = 0; count < MAX_MESSAGES_PER_RECEIVE; ++count) {
-        const ssize_t size = recv(_socket.get(), buffer.data(), buffer.size(), 0);
+        sockaddr_un sender{};
+        socklen_t senderSize = sizeof sender;
+        const ssize_t size =
+            recvfrom(_socket.get(), buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&sender), &senderSize);
         if (size < 0) {
             if (errno == EINTR) {
                 continue;
@@ -134,19 +138,41 @@ std::vector<std::string> AppLinkSocket::receive() {
         const std::string_view message(buffer.data(), static_cast<std::size_t>(size));
         if (message.empty() || isLink(message)) {
             links.emplace_back(message);
+            // A sender with an address waits for this; one without is an older start, which does not.
+            if (senderSize > sizeof(sa_family_t)) {
+                sendto(_socket.get(), nullptr, 0, MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&sender), senderSize);
+            }
         }
     }
     return links;
 }
 
+void AppLinkSocket::giveUp() {
+    if (_socket) {
+        // While the claim is held, no other game has bound a socket of its own in this place.
+        unlinkat(_folder.descriptor.get(), SOCKET_NAME, 0);
+        _socket = FileDescriptor();
+    }
+    _folder.descriptor = FileDescriptor();
+    _isClaimed = false;
+}
+
 void AppLinkSocket::tryToClaim() {
     if (!_isClaimed) {
-        _isClaimed = _folder && flock(_folder.get(), LOCK_EX | LOCK_NB) == 0;
+        _isClaimed = isOn() && flock(_folder.descriptor.get(), LOCK_EX | LOCK_NB) == 0;
     }
-    if (_isClaimed && !_socket) {
-        unlink(_socketPath.c_str()); // left behind by a game that was killed
-        _socket = attachSocket(_socketPath, bind);
-        chmod(_socketPath.c_str(), S_IRUSR | S_IWUSR);
+    if (!_isClaimed || _socket) {
+        return;
+    }
+    unlinkat(_folder.descriptor.get(), SOCKET_NAME, 0); // left behind by a game that was killed
+    _socket = datagramSocket();
+    const sockaddr_un address = socketAddress(_folder.descriptor);
+    if (!_socket || bind(_socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const int error = errno;
+        platform::writeLog(fmt::format("[WARNING] App links are off: cannot listen at {}: {}.",
+                                       (_folder.path / SOCKET_NAME).string(), std::strerror(error)));
+        _socket = FileDescriptor();
+        giveUp();
     }
 }
 

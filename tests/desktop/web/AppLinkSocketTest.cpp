@@ -1,5 +1,6 @@
 #include "desktop/web/AppLinkSocket.h"
 #include "platform/core/Error.h"
+#include "support/LinkStarts.h"
 #include "support/TemporaryFolder.h"
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 
 #include <barrier>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 namespace desktop {
@@ -20,7 +22,9 @@ using Links = std::vector<std::string>;
 
 class AppLinkSocketTest : public testing::Test {
 protected:
-    bool send(const std::string& link) const { return AppLinkSocket(folder).send(link); }
+    AppLinkSocket game() const { return AppLinkSocket(LinkFolder::open(folder)); }
+    bool send(const std::string& link) const { return game().send(link); }
+    Handover handOver(const std::string& link, AppLinkSocket& to) const { return desktop::handOver(folder, link, to); }
 
     platform::TemporaryFolder temporary;
     std::filesystem::path folder = temporary.path() / "links";
@@ -28,51 +32,84 @@ protected:
 
 TEST_F(AppLinkSocketTest, TheOldestGameReceivesAndTheNextTakesOver) {
     EXPECT_FALSE(send("app://nobody"));
-    std::optional<AppLinkSocket> oldest(folder);
-    AppLinkSocket next(folder);
-    oldest->receive();
-    next.receive();
+    std::optional<AppLinkSocket> oldest(std::in_place, LinkFolder::open(folder));
+    AppLinkSocket next = game();
 
-    EXPECT_TRUE(send("app://one?code=1"));
+    const Handover one = handOver("app://one?code=1", *oldest);
+    EXPECT_TRUE(one.isHandedOver) << one.failure;
+    EXPECT_EQ(one.taken, Links{"app://one?code=1"});
     EXPECT_EQ(next.receive(), Links());
-    EXPECT_EQ(oldest->receive(), Links{"app://one?code=1"});
 
     oldest.reset();
     next.receive();
-    EXPECT_TRUE(send("app://two"));
-    EXPECT_EQ(next.receive(), Links{"app://two"});
+    const Handover two = handOver("app://two", next);
+    EXPECT_TRUE(two.isHandedOver) << two.failure;
+    EXPECT_EQ(two.taken, Links{"app://two"});
 }
 
-TEST_F(AppLinkSocketTest, WhatIsNoLinkIsDroppedAndAStartWithoutOneOnlyCallsTheGame) {
-    AppLinkSocket game(folder);
-    game.receive();
+TEST_F(AppLinkSocketTest, AnOlderStartsBareLinkArrivesWhatIsNoLinkIsDroppedAndAStartWithoutOneOnlyCallsTheGame) {
+    AppLinkSocket running = game();
     for (const std::string& message :
          {std::string("plain"), std::string("a:\n"), "a:" + std::string(AppLinkSocket::MAX_LINK_SIZE, 'x')}) {
-        ASSERT_TRUE(send(message));
-        EXPECT_EQ(game.receive(), Links());
+        ASSERT_TRUE(sendAsOlderStart(folder, message));
+        EXPECT_EQ(running.receive(), Links());
     }
-    EXPECT_TRUE(send(""));
-    EXPECT_EQ(game.receive(), Links{""});
+    ASSERT_TRUE(sendAsOlderStart(folder, "app://older?code=2"));
+    ASSERT_TRUE(sendAsOlderStart(folder, ""));
+    EXPECT_EQ(running.receive(), (Links{"app://older?code=2", ""}));
+
+    const Handover empty = handOver("", running);
+    EXPECT_TRUE(empty.isHandedOver) << empty.failure;
+    EXPECT_EQ(empty.taken, Links{""});
 }
 
 TEST_F(AppLinkSocketTest, NoLinkGoesToAFolderThatOthersCanEnter) {
-    AppLinkSocket game(folder);
-    game.receive();
+    AppLinkSocket running = game();
     std::filesystem::permissions(folder, std::filesystem::perms::all);
     EXPECT_FALSE(send("app://secret"));
+    EXPECT_EQ(running.receive(), Links());
 }
 
-TEST_F(AppLinkSocketTest, ASecondStartGivesUpOnAGameThatTakesNoLinksRatherThanStartAnother) {
-    AppLinkSocket game(folder);
-    game.receive();
-    const auto fillTheQueue = [&] {
-        for (int sent = 0; sent < 1000; ++sent) {
-            if (!send("app://more")) {
-                return;
-            }
-        }
+TEST_F(AppLinkSocketTest, AStartWaitsForTheGameToTakeItsLinkAndPlaysIfTheGameGoesFirst) {
+    enum class Game { ClaimsOnly, ListensOnly };
+    struct Case {
+        const char* name;
+        Game game;
+        std::chrono::milliseconds lives; // until it quits; zero for ever
     };
-    EXPECT_THROW(fillTheQueue(), platform::Error);
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    for (const Case& game :
+         {Case{"ends before it listens", Game::ClaimsOnly, 300ms}, Case{"never listens", Game::ClaimsOnly, 0ms},
+          Case{"quits before it reads", Game::ListensOnly, 300ms},
+          Case{"listens but never reads", Game::ListensOnly, 0ms}}) {
+        SCOPED_TRACE(game.name);
+        // The claim as a game holds it between taking it and listening; or a game that has stopped reading.
+        std::optional<FileDescriptor> claim;
+        std::optional<AppLinkSocket> listening;
+        if (game.game == Game::ClaimsOnly) {
+            claim.emplace(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            ASSERT_EQ(flock(claim->get(), LOCK_EX | LOCK_NB), 0);
+        } else {
+            listening.emplace(LinkFolder::open(folder));
+        }
+        const auto start = std::chrono::steady_clock::now();
+        std::jthread quitting;
+        if (game.lives > 0ms) {
+            quitting = std::jthread([&] {
+                std::this_thread::sleep_for(game.lives);
+                claim.reset();
+                if (listening) {
+                    listening->giveUp();
+                }
+            });
+            EXPECT_FALSE(send("app://late")) << "this start plays";
+            EXPECT_GE(std::chrono::steady_clock::now() - start, game.lives);
+        } else {
+            EXPECT_THROW(send("app://late"), platform::Error);
+            EXPECT_GE(std::chrono::steady_clock::now() - start, AppLinkSocket::HANDOVER_WAIT);
+        }
+    }
 }
 
 TEST_F(AppLinkSocketTest, OfTwoStartsAtTheSameInstantOneIsTheGameAndTheOtherHandsItsLinkOver) {
@@ -84,18 +121,33 @@ TEST_F(AppLinkSocketTest, OfTwoStartsAtTheSameInstantOneIsTheGameAndTheOtherHand
         const std::filesystem::path roundFolder = temporary.path() / std::to_string(round);
         std::array<std::optional<AppLinkSocket>, 2> starts;
         std::array<bool, 2> handedOver{};
+        std::array<Links, 2> taken;
+        std::atomic<int> handingOver = 0;
         std::barrier together(2);
         {
             const auto start = [&](std::size_t number) {
                 together.arrive_and_wait();
-                handedOver.at(number) = starts.at(number).emplace(roundFolder).send(linkOf(number));
+                AppLinkSocket& socket = starts.at(number).emplace(LinkFolder::open(roundFolder));
+                handedOver.at(number) = socket.send(linkOf(number));
+                if (handedOver.at(number)) {
+                    ++handingOver;
+                    return;
+                }
+                // The game reads until the other start is done; one that failed to hand over ends it too.
+                for (const auto deadline = std::chrono::steady_clock::now() + 3s;
+                     handingOver == 0 && std::chrono::steady_clock::now() < deadline;) {
+                    for (std::string& link : socket.receive()) {
+                        taken.at(number).push_back(std::move(link));
+                    }
+                    std::this_thread::sleep_for(1ms);
+                }
             };
             const std::jthread first(start, 0);
             const std::jthread second(start, 1);
         }
         ASSERT_NE(handedOver[0], handedOver[1]) << "round " << round;
         const std::size_t game = handedOver[0] ? 1 : 0;
-        EXPECT_EQ(starts.at(game)->receive(), Links{linkOf(1 - game)}) << "round " << round;
+        EXPECT_EQ(taken.at(game), Links{linkOf(1 - game)}) << "round " << round;
     }
 }
 
@@ -105,9 +157,12 @@ TEST_F(AppLinkSocketTest, AGameThatWasKilledLeavesNoClaimBehind) {
     const pid_t killed = fork();
     if (killed == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        const AppLinkSocket game(folder);
+        AppLinkSocket running = game();
         if (write(ready[1], "", 1) == 1) {
-            pause();
+            for (;;) {
+                running.receive();
+                std::this_thread::sleep_for(1ms);
+            }
         }
         std::_Exit(EXIT_FAILURE);
     }
@@ -119,38 +174,11 @@ TEST_F(AppLinkSocketTest, AGameThatWasKilledLeavesNoClaimBehind) {
     kill(killed, SIGKILL);
     waitpid(killed, nullptr, 0);
 
-    AppLinkSocket next(folder);
+    AppLinkSocket next = game();
     EXPECT_FALSE(next.send("app://its-own"));
-    EXPECT_TRUE(send("app://to-the-next"));
-    EXPECT_EQ(next.receive(), Links{"app://to-the-next"});
-}
-
-TEST_F(AppLinkSocketTest, AStartWaitsForAGameThatHasClaimedButDoesNotListenYet) {
-    struct Case {
-        const char* name;
-        std::chrono::milliseconds claimHeld; // until the game ends; zero for ever
-    };
-    std::filesystem::create_directory(folder);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    for (const Case& game : {Case{"ends before it listens", 300ms}, Case{"never listens", 0ms}}) {
-        SCOPED_TRACE(game.name);
-        // The claim as a game holds it between taking it and listening.
-        std::optional<FileDescriptor> claim(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        ASSERT_EQ(flock(claim->get(), LOCK_EX | LOCK_NB), 0);
-        const auto start = std::chrono::steady_clock::now();
-        std::jthread ending;
-        if (game.claimHeld > 0ms) {
-            ending = std::jthread([&] {
-                std::this_thread::sleep_for(game.claimHeld);
-                claim.reset();
-            });
-            EXPECT_FALSE(send("app://late")) << "this start plays";
-            EXPECT_GE(std::chrono::steady_clock::now() - start, game.claimHeld);
-        } else {
-            EXPECT_THROW(send("app://late"), platform::Error);
-            EXPECT_GE(std::chrono::steady_clock::now() - start, AppLinkSocket::HANDOVER_WAIT);
-        }
-    }
+    const Handover handover = handOver("app://to-the-next", next);
+    EXPECT_TRUE(handover.isHandedOver) << handover.failure;
+    EXPECT_EQ(handover.taken, Links{"app://to-the-next"});
 }
 
 } // namespace
