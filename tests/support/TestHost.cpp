@@ -3,6 +3,7 @@
 #include "desktop/storage/DataFolder.h"
 #include "desktop/video/PictureHeader.h"
 #include "desktop/video/SdlImageCodec.h"
+#include "platform/storage/RecordGroup.h"
 #include "quorvane/Launch.h"
 
 namespace platform {
@@ -47,6 +48,9 @@ KeyStore& TestHost::keyStore() {
 void TestHost::poll() {
     _audio.completeDue();
     peer.deliver();
+    if (_dataFolder && _dataFolder->records().takesWritesAgain()) {
+        RecordGroup::flushPending();
+    }
 }
 
 } // namespace platform

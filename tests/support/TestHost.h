@@ -56,7 +56,8 @@ public:
     FakeBrowser& browser() override { return _browser; }
     ScriptedExtensions& extensions() override { return _extensions; }
 
-    /// Delivers what is due between two frames: the ends of sounds and the scripted replies.
+    /// Delivers what is due between two frames: the ends of sounds and the scripted replies. With a data folder, also
+    /// writes what its records turned away once they take writes again, as the desktop host does.
     void poll();
 
     /// A change reaches the next runtime.

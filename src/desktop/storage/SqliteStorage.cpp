@@ -242,7 +242,13 @@ void SqliteStorage::openReadingOnly() {
         throw platform::Error(_failure);
     }
     tellOutOfRoom(_failure);
-    _nextAttempt = Clock::now() + ATTEMPT_INTERVAL;
+    noteTurnedAway(); // every write is, until there is a connection
+}
+
+void SqliteStorage::noteTurnedAway() {
+    if (!std::exchange(_hasTurnedAway, true)) {
+        _nextAttempt = Clock::now() + ATTEMPT_INTERVAL;
+    }
 }
 
 void SqliteStorage::tellOutOfRoom(const std::string& failure) {
@@ -268,13 +274,17 @@ void SqliteStorage::change(const Change& change) {
         change(connected());
     } catch (const LockedFile&) {
         _isLockedOut = true;
+        noteTurnedAway();
         throw;
     } catch (const UnwritableFile& error) {
         tellOutOfRoom(error.what());
+        noteTurnedAway();
         throw platform::ReportedError(error.what());
     }
     _isLockedOut = false;
     _isOutOfRoom = false;
+    // What was turned away is not left to wait for the next attempt, nor for the end.
+    _nextAttempt = {};
 }
 
 std::optional<platform::Bytes> SqliteStorage::read(std::string_view name) {
@@ -315,7 +325,7 @@ void SqliteStorage::remove(std::string_view name) {
 
 bool SqliteStorage::takesWritesAgain() {
     const Clock::time_point now = Clock::now();
-    if ((_connection && !_isLockedOut) || now < _nextAttempt) {
+    if (!_hasTurnedAway || now < _nextAttempt) {
         return false;
     }
     _nextAttempt = now + ATTEMPT_INTERVAL;
@@ -323,17 +333,20 @@ bool SqliteStorage::takesWritesAgain() {
         try {
             _connection = std::make_unique<Connection>(_file, PLAYING_PATIENCE);
             _readOnly.clear();
-            return true;
         } catch (const platform::Error&) {
             return false;
         }
+    } else if (_isLockedOut) {
+        _connection->deadline = now;
+        if (sqlite3_exec(_connection->database.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            return false;
+        }
+        sqlite3_exec(_connection->database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        _isLockedOut = false;
     }
-    _connection->deadline = now;
-    if (sqlite3_exec(_connection->database.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return false;
-    }
-    sqlite3_exec(_connection->database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-    _isLockedOut = false;
+    // Whether a full disk has room again only a write tells: the caller's writes are the attempt, and any that is
+    // turned away again brings the next one a second later.
+    _hasTurnedAway = false;
     return true;
 }
 

@@ -31,8 +31,9 @@ public:
     bool replace(std::string_view name, platform::ByteView expected, platform::ByteView bytes) override;
     void remove(std::string_view name) override;
 
-    /// After a lock or a full disk turned writes away: whether they are taken again, which this finds out at most
-    /// once a second and without waiting. Then the caller writes what it kept.
+    /// After a lock or a full disk turned writes away: whether they are taken again. Then the caller writes all that
+    /// it kept. It is so at the first call after a write went through; else this finds out at most once a second and
+    /// without waiting, and where only a write can tell, as on a full disk, it is so once a second.
     bool takesWritesAgain();
 
     /// Whether a full disk has turned writes away, and none has been taken since.
@@ -43,9 +44,10 @@ private:
 
     /// The connection, set to wait as long as a lock may hold it up now; an error while the disk is full.
     Connection& connected();
-    /// Runs a change on the connection, and notes whether a lock turned it away.
+    /// Runs a change on the connection, and notes whether a lock or a full disk turned it away.
     template <class Change>
     void change(const Change& change);
+    void noteTurnedAway();
     void openReadingOnly();
     /// Logs the first failure for a full disk since the last write that was taken.
     void tellOutOfRoom(const std::string& failure);
@@ -56,7 +58,8 @@ private:
     std::string _failure;                                          // why there is none
     bool _isLockedOut = false; // a write was turned away by a lock and none has succeeded since
     bool _isOutOfRoom = false;
-    std::chrono::steady_clock::time_point _nextAttempt;
+    bool _hasTurnedAway = false; // a write, and the caller has not been told since that writes are taken again
+    std::chrono::steady_clock::time_point _nextAttempt; // of `takesWritesAgain`, while writes are turned away
 };
 
 } // namespace desktop
