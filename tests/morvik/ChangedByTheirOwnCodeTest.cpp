@@ -171,13 +171,14 @@ std::vector<Site<ChangedByTheirOwnCodeTest>> ChangedByTheirOwnCodeTest::sites() 
              list->setDataProvider(platform::KitTest::numbers(3));
              t.show(list, {0, 0, 300, 600});
              std::map<const platform::ItemRenderer*, int> runs;
-             list->addItemRendererSetup([&runs, list = list.get(), isFirst = true](platform::ItemRenderer& row) mutable {
-                 ++runs[&row];
-                 if (std::exchange(isFirst, false)) {
-                     list->setItemRendererStyleName("remade");
-                     list->validate();
-                 }
-             });
+             list->addItemRendererSetup(
+                 [&runs, list = list.get(), isFirst = true](platform::ItemRenderer& row) mutable {
+                     ++runs[&row];
+                     if (std::exchange(isFirst, false)) {
+                         list->setItemRendererStyleName("remade");
+                         list->validate();
+                     }
+                 });
              ASSERT_EQ(list->itemRenderers().size(), 3U);
              for (const auto& row : list->itemRenderers()) {
                  EXPECT_EQ(runs[row.get()], 1) << "row " << row->index();
