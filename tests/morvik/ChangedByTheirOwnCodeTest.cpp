@@ -50,7 +50,7 @@ public:
 protected:
     /// A label on the heap, which an item of a header may be.
     static std::shared_ptr<platform::Label> label(std::string_view text) {
-        const auto made = create<platform::Label>();
+        auto made = create<platform::Label>();
         made->setText(text);
         return made;
     }
@@ -204,7 +204,7 @@ std::vector<Site<ChangedByTheirOwnCodeTest>> ChangedByTheirOwnCodeTest::sites() 
                  if (++visits == 1) {
                      copy = list;
                      moved = std::move(list);
-                     list.add(std::make_shared<int>(7));
+                     list.add(std::make_shared<int>(7)); // NOLINT(bugprone-use-after-move): it is empty now
                  }
              });
              copy.removeIf([](const std::shared_ptr<int>& entry) { return *entry == 0; });
