@@ -5,36 +5,100 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace platform {
 
+/// Who an entry of a walked container is: a weak pointer to its owner's count, which no entry made later can share
+/// while the walk holds it. A `Ref` and a `Callback` give theirs too.
+template <class T>
+std::weak_ptr<const void> identityOf(const std::shared_ptr<T>& entry) {
+    return entry;
+}
+
+namespace detail {
+
+/// The identities of the entries that the walks under way began with, the innermost last. It keeps its room, so
+/// that a walk allocates nothing once walks as deep and as long have run.
+std::vector<std::weak_ptr<const void>>& walkedIdentities();
+
+/// Takes the identities of a walk's entries, and lets go of them when the walk ends, however it ends.
+class WalkedEntries {
+public:
+    template <class Entries>
+    explicit WalkedEntries(const Entries& entries) : _first(walkedIdentities().size()), _count(entries.size()) {
+        for (std::size_t i = 0; i < _count; ++i) {
+            walkedIdentities().push_back(identityOf(entries[i]));
+        }
+    }
+    WalkedEntries(const WalkedEntries&) = delete;
+    WalkedEntries& operator=(const WalkedEntries&) = delete;
+    ~WalkedEntries() { walkedIdentities().resize(_first); }
+
+    std::size_t count() const { return _count; }
+
+    /// Whether `entry` is the one that stood at `index` when the walk began.
+    template <class Entry>
+    bool wasThere(std::size_t index, const Entry& entry) const {
+        const std::weak_ptr<const void>& was = walkedIdentities()[_first + index];
+        const std::weak_ptr<const void> is = identityOf(entry);
+        return !was.owner_before(is) && !is.owner_before(was);
+    }
+
+private:
+    std::size_t _first;
+    std::size_t _count;
+};
+
+} // namespace detail
+
 /// Visits `entries` in order, as an event dispatch visits its listeners, for a container whose entries run
-/// code that may change it. It walks by index over the entries there at the start, and copies each before its
-/// code runs (for a callback, a shared owner or a `Ref` that is a count, not an allocation), so that the code
-/// may add entries, which wait for the next walk, drop entries from the end or clear them all, and let go of
-/// the entry that runs it. An empty entry, and one that is gone by the time the walk reaches it, is passed
-/// over. A release scope is open throughout, so that the shared owner of the container may be released too.
+/// code that may change it. It visits only the entries there at the start, each where it stood then, and copies
+/// each before its code runs (for a callback, a shared owner or a `Ref` that is a count, not an allocation). So
+/// the code may add entries, which wait for the next walk, drop or replace entries at the end, clear them all and
+/// fill them again, and let go of the entry that runs it. An entry that is empty, dropped or replaced by the time
+/// the walk reaches it is passed over. A release scope is open throughout, so that the shared owner of the
+/// container may be released too. A walk allocates nothing, once walks as deep and as long have run.
 ///
 /// Removing from the middle would shift the entries under the walk: a container that does so is a `LiveList`.
 template <class Entries, class Visit>
 void walk(Entries& entries, Visit&& visit) {
     const ReleaseScope scope;
-    for (std::size_t i = 0, count = entries.size(); i < std::min(count, entries.size()); ++i) {
+    const detail::WalkedEntries walked(entries);
+    for (std::size_t i = 0; i < std::min(walked.count(), entries.size()); ++i) {
         // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy keeps the entry while its code runs
-        if (const auto entry = entries[i]; entry) {
+        if (const auto entry = entries[i]; entry && walked.wasThere(i, entry)) {
             visit(entry);
         }
     }
 }
 
 /// A list that the code of its entries may change anywhere while it is walked. An entry removed during a walk
-/// is emptied, so that no walk misses or repeats one, and swept out when the outermost walk ends. Entries keep
-/// the order in which they were added; an empty one is never added.
+/// is emptied, so that no walk misses or repeats one, and swept out when the outermost walk ends, also when a
+/// visit throws. Entries keep the order in which they were added; an empty one is never added. A copy, or a
+/// list moved from one, is not being walked, and a list that takes others' entries during a walk ends that walk.
 template <class T>
 class LiveList {
 public:
+    LiveList() = default;
+    LiveList(const LiveList& other) : _entries(other._entries) { sweep(); }
+    LiveList(LiveList&& other) noexcept : _entries(other.release()) { sweep(); }
+    LiveList& operator=(const LiveList& other) {
+        if (this != &other) {
+            replace(std::vector<T>(other._entries));
+        }
+        return *this;
+    }
+    LiveList& operator=(LiveList&& other) noexcept {
+        if (this != &other) {
+            replace(other.release());
+        }
+        return *this;
+    }
+    ~LiveList() = default;
+
     /// As they stand: during a walk, a removed entry reads as empty.
     const std::vector<T>& entries() const { return _entries; }
 
@@ -46,15 +110,10 @@ public:
         }
     }
 
+    /// Tests the entries there at the start, as a walk visits them.
     template <class Predicate>
     void removeIf(Predicate matches) {
-        const ReleaseScope scope; // an entry may hold the last owner of this list
-        for (T& entry : _entries) {
-            if (entry && matches(entry)) {
-                entry = T();
-            }
-        }
-        sweep();
+        visitSlots([&matches](const T& entry) { return matches(entry); });
     }
 
     void clear() {
@@ -64,15 +123,54 @@ public:
     /// As `walk` above, and the visits may also remove any entry.
     template <class Visit>
     void walk(Visit&& visit) {
-        const ReleaseScope scope;
-        {
-            const ScopedValue walks(_walks, _walks + 1);
-            platform::walk(_entries, visit);
-        }
-        sweep();
+        visitSlots([&visit](const T& entry) {
+            visit(entry);
+            return false;
+        });
     }
 
 private:
+    /// Walks are counted, so that no sweep shifts the entries under one, and the outermost one sweeps.
+    class Walking {
+    public:
+        explicit Walking(LiveList& list) : _list(list) { ++_list._walks; }
+        Walking(const Walking&) = delete;
+        Walking& operator=(const Walking&) = delete;
+        ~Walking() {
+            --_list._walks;
+            _list.sweep();
+        }
+
+    private:
+        LiveList& _list;
+    };
+
+    /// Hands a copy of each entry there at the start to `visit`, which keeps it while outside code runs, and
+    /// empties its slot when that says so. The entries only grow meanwhile, unless the list loses them all.
+    template <class Visit>
+    void visitSlots(Visit&& visit) {
+        const ReleaseScope scope; // an entry may hold the last owner of this list
+        const Walking walking(*this);
+        const int generation = _generation;
+        for (std::size_t i = 0, count = _entries.size(); i < count && _generation == generation; ++i) {
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy keeps the entry while its code runs
+            if (const T entry = _entries[i]; entry && visit(entry) && _generation == generation) {
+                _entries[i] = T();
+            }
+        }
+    }
+
+    std::vector<T> release() {
+        ++_generation;
+        return std::exchange(_entries, {});
+    }
+
+    void replace(std::vector<T> entries) {
+        ++_generation;
+        _entries = std::move(entries);
+        sweep();
+    }
+
     void sweep() {
         if (_walks == 0) {
             std::erase_if(_entries, [](const T& entry) { return !entry; });
@@ -81,6 +179,7 @@ private:
 
     std::vector<T> _entries;
     int _walks = 0;
+    int _generation = 0; // moves on when the list loses its entries all at once, which ends the walks under way
 };
 
 } // namespace platform

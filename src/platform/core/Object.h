@@ -81,6 +81,9 @@ public:
 
     bool isAlive() const { return _isAlive && *_isAlive; }
 
+    /// The same for every lifeline of one object, and shared by no other object while it is held.
+    friend std::weak_ptr<const void> identityOf(const Lifeline& life) { return life._isAlive; }
+
 private:
     std::shared_ptr<const bool> _isAlive;
 };

@@ -43,10 +43,19 @@ void BaseRecord::setValue(platform::Value value) {
 }
 
 void BaseRecord::trySetValue(platform::Value value) {
+    const platform::Lifeline life(*this);
+    const bool hasLoggedFailure = _hasLoggedFailure;
     try {
         setValue(std::move(value));
     } catch (const platform::Error& error) {
-        if (!platform::isReported(error) && !std::exchange(_hasLoggedFailure, true)) {
+        if (platform::isReported(error)) {
+            return;
+        }
+        if (!life.isAlive()) { // released by the setting that the failure applied, and so nameless
+            if (!hasLoggedFailure) {
+                platform::logLine("[WARNING] A released record cannot be written:", error.what());
+            }
+        } else if (!std::exchange(_hasLoggedFailure, true)) {
             platform::logLine("[WARNING] The", _name, "record cannot be written:", error.what());
         }
     }

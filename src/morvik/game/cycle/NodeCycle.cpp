@@ -4,6 +4,7 @@
 #include "morvik/game/cycle/Lists.h"
 #include "morvik/game/cycle/pool/RecycleUtils.h"
 #include "platform/core/Log.h"
+#include "platform/core/ScopedValue.h"
 
 #include <algorithm>
 
@@ -52,6 +53,7 @@ void NodeCycle::registerAt(CyclePtr item, std::size_t index) {
     item->setRegistry(this); // first, as it may refuse
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(std::min(index, _children.size())), item);
     _removals.reserve(_children.capacity()); // so that an update allocates nothing
+    _behindThePass.reserve(_children.capacity());
     if (isInited() && !item->isInited()) {
         item->init();
     }
@@ -61,12 +63,24 @@ CyclePtr NodeCycle::detach(ICycle& item) {
     if (item.registry() != this) {
         throw platform::Error("Cannot unregister.");
     }
-    CyclePtr child = swapRemoveItem(_children, item);
+    CyclePtr child = takeOut(item);
     if (!child) {
         throw platform::Error("Inproper registry value.");
     }
     child->setRegistry(nullptr);
     return child;
+}
+
+CyclePtr NodeCycle::takeOut(const ICycle& item) {
+    const auto position = findItem(_children, item);
+    if (position == _children.end()) {
+        return nullptr;
+    }
+    if (_next != AT_END && position < _children.begin() + static_cast<std::ptrdiff_t>(_next) &&
+        _children.size() > _next) {
+        _behindThePass.push_back(_children.back()); // which the swap puts where the pass has been
+    }
+    return swapRemove(_children, position);
 }
 
 CyclePtr NodeCycle::unregister(ICycle& item) {
@@ -98,14 +112,24 @@ bool NodeCycle::update() {
     }
     const platform::ReleaseScope scope;
     _removals.clear(); // a pass that a child ended by throwing leaves its finds behind
-    for (std::size_t i = 0; i < _children.size(); ++i) {
-        ICycle& child = *_children[i];
-        if (child.isActivated()) {
-            child.update();
-        } else if (child.isDisposed()) {
-            _removals.push_back(_children[i]);
+    _behindThePass.clear();
+    const platform::ScopedValue pass(_next, 0);
+    for (std::size_t late = 0;;) {
+        const bool isInPlace = _next < _children.size();
+        if (!isInPlace && late >= _behindThePass.size()) {
+            break;
+        }
+        const CyclePtr& entry = isInPlace ? _children[_next++] : _behindThePass[late++];
+        if (!isInPlace && entry->registry() != this) {
+            continue; // gone since it was moved
+        }
+        if (entry->isActivated()) {
+            entry->update(); // after which the entry may be gone, though the child is not
+        } else if (entry->isDisposed()) {
+            _removals.push_back(entry);
         }
     }
+    _behindThePass.clear();
     removeDisposedChildren();
     return true;
 }
@@ -115,7 +139,7 @@ void NodeCycle::removeDisposedChildren() {
         if (child.registry() == this) {
             unregister(child);
         } else {
-            swapRemoveItem(_children, child); // destroyed where it stood, or gone already
+            takeOut(child); // destroyed where it stood, or gone already
         }
     });
     _removals.clear();
@@ -133,6 +157,7 @@ bool NodeCycle::destroy(bool validateDispose) {
     }
     const platform::ReleaseScope scope;
     _removals.clear();
+    _behindThePass.clear();
     visitBackward(_children, [validateDispose](ICycle& child) { child.destroy(validateDispose); });
     if (validateDispose) {
         warnOfUndisposedChildren();

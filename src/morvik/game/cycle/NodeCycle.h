@@ -34,7 +34,8 @@ public:
 
     void init() override;
     void reset(std::string_view type = {}) override;
-    /// Updates the activated children, then unregisters the disposed ones.
+    /// Updates the activated children, then unregisters the disposed ones. A child added at the end during the pass is
+    /// updated in it too, and one that leaves makes the pass miss no other.
     bool update() override;
     /// The children are not disposed.
     void dispose() override;
@@ -49,11 +50,16 @@ protected:
     virtual void registerAt(CyclePtr item, std::size_t index = AT_END);
 
 private:
+    /// Swaps the last child into the place of `item`; none when it is not there. During a pass, a last child that
+    /// this moves to where the pass has been is noted, for the pass to update it at the end.
+    CyclePtr takeOut(const ICycle& item);
     void removeDisposedChildren();
     void warnOfUndisposedChildren() const;
 
     std::vector<CyclePtr> _children;
     std::vector<CyclePtr> _removals;
+    std::vector<CyclePtr> _behindThePass;
+    std::size_t _next = AT_END; // during a pass, the first child that it has not reached
 };
 
 } // namespace morvik

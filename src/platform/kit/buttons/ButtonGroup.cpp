@@ -28,7 +28,8 @@ void ButtonGroup::rebuild() {
     for (const auto& button : std::exchange(_buttons, {})) {
         button->removeFromParent(true);
     }
-    for (const ButtonDescription& description : _descriptions) {
+    // A copy, because the handlers of a button that is added may set other buttons, which are built next.
+    for (const ButtonDescription& description : std::vector(_descriptions)) {
         const std::shared_ptr<Button> button = createButton();
         button->addStyleName(_buttonStyleName);
         button->setLabel(description.label);

@@ -1,5 +1,7 @@
 #include "platform/kit/screen/Header.h"
 
+#include "platform/core/LiveList.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -8,9 +10,7 @@ void Header::replaceItems(std::vector<DisplayObjectPtr>& items, std::vector<Disp
     for (const DisplayObjectPtr& item : std::exchange(items, std::move(replacement))) {
         removeChild(*item);
     }
-    for (const DisplayObjectPtr& item : items) {
-        addChild(item);
-    }
+    walk(items, [this](const DisplayObjectPtr& item) { addChild(item); }); // whose handlers may replace the items
     invalidate();
 }
 

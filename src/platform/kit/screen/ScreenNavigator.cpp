@@ -39,7 +39,8 @@ void ScreenNavigator::switchTo(const Request& request) {
     if (_active == next.screen.get()) {
         return;
     }
-    for (const auto& [name, value] : next.item->properties) {
+    // A copy, because a screen may change its item's properties as it takes them.
+    for (const auto& [name, value] : Value::Map(next.item->properties)) {
         next.screen->applyProperty(name, value);
     }
 

@@ -1,0 +1,244 @@
+// A loop or a holder of the framework whose body runs outside code may have that code change what it goes over, or
+// free it: each case has the code replace, grow, refill or empty the container, or release its holder, halfway
+// through, and then checks that the loop went on over what was there and touched nothing freed. Each case runs
+// alone, so that a fault under the sanitizers names its site.
+
+#include "morvik/data/records/SettingRecord.h"
+#include "morvik/game/EngineTest.h"
+#include "morvik/game/cycle/NodeCycle.h"
+#include "platform/core/LiveList.h"
+#include "platform/kit/KitTest.h"
+#include "platform/kit/buttons/ButtonGroup.h"
+#include "platform/kit/list/List.h"
+#include "platform/kit/screen/Header.h"
+#include "platform/kit/screen/ScreenNavigator.h"
+#include "platform/kit/text/Label.h"
+#include "support/SiteTable.h"
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace morvik {
+namespace {
+
+using platform::create;
+using platform::Site;
+using platform::siteName;
+
+/// A screen that takes each property of its item only once, by erasing it as it takes it.
+class Forgetful : public platform::Screen {
+public:
+    explicit Forgetful(platform::ScreenNavigatorItem& item) : _item(item) {}
+
+    void applyProperty(std::string_view name, const platform::Value& value) override {
+        Screen::applyProperty(name, value);
+        _item.properties.erase(std::string(name));
+    }
+
+private:
+    platform::ScreenNavigatorItem& _item;
+};
+
+class ChangedByTheirOwnCodeTest : public platform::KitTest,
+                                  public testing::WithParamInterface<Site<ChangedByTheirOwnCodeTest>> {
+public:
+    static std::vector<Site<ChangedByTheirOwnCodeTest>> sites();
+
+protected:
+    /// A label on the heap, which an item of a header may be.
+    static std::shared_ptr<platform::Label> label(std::string_view text) {
+        auto made = create<platform::Label>();
+        made->setText(text);
+        return made;
+    }
+
+    /// A live list of `count` numbers, with no room to spare.
+    static platform::LiveList<std::shared_ptr<int>> numbers(int count) {
+        platform::LiveList<std::shared_ptr<int>> list;
+        for (int i = 0; i < count; ++i) {
+            list.add(std::make_shared<int>(i));
+        }
+        return list;
+    }
+
+    /// The numbers, as they stand.
+    static std::vector<int> valuesOf(const platform::LiveList<std::shared_ptr<int>>& list) {
+        std::vector<int> values;
+        for (const auto& entry : list.entries()) {
+            values.push_back(entry ? *entry : -1);
+        }
+        return values;
+    }
+
+    std::shared_ptr<Probe> probe(std::string name) { return create<Probe>(journal, std::move(name)); }
+
+    Journal journal;
+};
+
+std::vector<Site<ChangedByTheirOwnCodeTest>> ChangedByTheirOwnCodeTest::sites() {
+    return {
+        {"AHeaderItemThatReplacesTheItemsWhenItIsAdded",
+         [](ChangedByTheirOwnCodeTest& t) {
+             const auto header = create<platform::Header>();
+             const auto first = label("Back");
+             const auto second = label("Menu");
+             const auto replacement = label("Home");
+             first->addEventListener(platform::Event::ADDED, [&header = *header, replacement] {
+                 if (!replacement->parent()) {
+                     header.setLeftItems({replacement, label("Help")});
+                 }
+             });
+             header->setLeftItems({first, second});
+             t.show(header, {0, 0, 360, 60});
+             EXPECT_EQ(replacement->parent(), header.get());
+             EXPECT_EQ(first->parent(), nullptr);
+             EXPECT_EQ(second->parent(), nullptr) << "it was replaced before its turn came";
+         }},
+        {"AButtonGroupThatIsGivenOtherButtonsAsOneIsAdded",
+         [](ChangedByTheirOwnCodeTest& t) {
+             const auto group = create<platform::ButtonGroup>();
+             group->setButtons({{"one"}, {"two"}, {"three"}});
+             std::shared_ptr<platform::Button> former;
+             group->addEventListener(platform::Event::ADDED, [&group = *group, &former](platform::Event& event) {
+                 if (event.target() != &group && !former && !group.buttons().empty()) {
+                     former = group.buttons()[0]; // as the second is added
+                     group.setButtons({{"four"}});
+                 }
+             });
+             t.show(group, {0, 0, 200, 100});
+             ASSERT_EQ(group->buttons().size(), 1U);
+             EXPECT_EQ(group->buttons()[0]->label(), "four");
+             EXPECT_EQ(group->buttons()[0]->parent(), group.get());
+             EXPECT_EQ(former->parent(), nullptr);
+         }},
+        {"ASettingThatReleasesItsRecordWhenAWriteFails",
+         [](ChangedByTheirOwnCodeTest& t) {
+             std::unique_ptr<SettingRecord> record;
+             int applied = 0;
+             record = std::make_unique<SettingRecord>("holders", "key", 0, [&record, &applied] {
+                 ++applied;
+                 record.reset();
+             });
+             t.testHost.records.failsWrites = true;
+             record->trySetValue(1);
+             EXPECT_EQ(record, nullptr);
+             EXPECT_EQ(applied, 1);
+         }},
+        {"ALiveListTestThatAddsToTheList",
+         [](ChangedByTheirOwnCodeTest& /*t*/) {
+             auto list = numbers(2);
+             list.removeIf([&list](const std::shared_ptr<int>& entry) {
+                 if (*entry == 0) {
+                     for (int more = 10; more < 18; ++more) {
+                         list.add(std::make_shared<int>(more));
+                     }
+                 }
+                 return *entry < 10;
+             });
+             EXPECT_EQ(valuesOf(list), (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17})) << "what it added is kept";
+         }},
+        {"AScreenThatErasesThePropertyThatItTakes",
+         [](ChangedByTheirOwnCodeTest& t) {
+             const auto navigator = t.show(create<platform::ScreenNavigator>(), {0, 0, 360, 640});
+             const auto item = std::make_shared<platform::ScreenNavigatorItem>();
+             const auto screen = create<Forgetful>(*item);
+             item->screen = screen.get();
+             item->properties = {{"alpha", 0.5}, {"x", 3}, {"y", 4}};
+             navigator->addScreen("forgetful", item);
+             navigator->showScreen("forgetful");
+             EXPECT_EQ(screen->alpha(), 0.5);
+             EXPECT_EQ(screen->x(), 3);
+             EXPECT_EQ(screen->y(), 4);
+             EXPECT_TRUE(item->properties.empty());
+         }},
+        {"AWalkWhoseVisitClearsAndRefillsTheContainer",
+         [](ChangedByTheirOwnCodeTest& /*t*/) {
+             std::vector<std::shared_ptr<int>> entries{std::make_shared<int>(1), std::make_shared<int>(2)};
+             std::vector<int> visited;
+             platform::walk(entries, [&](const std::shared_ptr<int>& entry) {
+                 visited.push_back(*entry);
+                 entries.clear();
+                 entries = {std::make_shared<int>(3), std::make_shared<int>(4), std::make_shared<int>(5)};
+             });
+             EXPECT_EQ(visited, (std::vector<int>{1})) << "the new entries wait for the next walk";
+         }},
+        {"ARendererSetupThatHasTheRowsMadeAgain",
+         [](ChangedByTheirOwnCodeTest& t) {
+             const auto list = create<platform::List>();
+             list->setDataProvider(platform::KitTest::numbers(3));
+             t.show(list, {0, 0, 300, 600});
+             std::map<const platform::ItemRenderer*, int> runs;
+             list->addItemRendererSetup(
+                 [&runs, list = list.get(), isFirst = true](platform::ItemRenderer& row) mutable {
+                     ++runs[&row];
+                     if (std::exchange(isFirst, false)) {
+                         list->setItemRendererStyleName("remade");
+                         list->validate();
+                     }
+                 });
+             ASSERT_EQ(list->itemRenderers().size(), 3U);
+             for (const auto& row : list->itemRenderers()) {
+                 EXPECT_EQ(runs[row.get()], 1) << "row " << row->index();
+             }
+         }},
+        {"ALiveListVisitThatRemovesAnEntryAndThrows",
+         [](ChangedByTheirOwnCodeTest& /*t*/) {
+             auto list = numbers(3);
+             EXPECT_THROW(list.walk([&list](const std::shared_ptr<int>& entry) {
+                 list.removeIf([&entry](const std::shared_ptr<int>& other) { return other == entry; });
+                 throw std::runtime_error("a visit failed");
+             }),
+                          std::runtime_error);
+             EXPECT_EQ(valuesOf(list), (std::vector<int>{1, 2})) << "swept all the same";
+         }},
+        {"ALiveListMovedOrCopiedDuringAWalk",
+         [](ChangedByTheirOwnCodeTest& /*t*/) {
+             auto list = numbers(3);
+             platform::LiveList<std::shared_ptr<int>> copy;
+             platform::LiveList<std::shared_ptr<int>> moved;
+             int visits = 0;
+             list.walk([&](const std::shared_ptr<int>& /*entry*/) {
+                 if (++visits == 1) {
+                     copy = list;
+                     moved = std::move(list);
+                     list.add(std::make_shared<int>(7)); // NOLINT(bugprone-use-after-move): it is empty now
+                 }
+             });
+             copy.removeIf([](const std::shared_ptr<int>& entry) { return *entry == 0; });
+             moved.removeIf([](const std::shared_ptr<int>& entry) { return *entry == 1; });
+             EXPECT_EQ(visits, 1) << "the walked list lost its entries";
+             EXPECT_EQ(valuesOf(copy), (std::vector<int>{1, 2}));
+             EXPECT_EQ(valuesOf(moved), (std::vector<int>{0, 2}));
+             EXPECT_EQ(valuesOf(list), (std::vector<int>{7}));
+         }},
+        {"ACycleThatUnregistersAnEarlierSibling",
+         [](ChangedByTheirOwnCodeTest& t) {
+             NodeCycle node;
+             node.init();
+             const auto first = node.registerItem(t.probe("first"));
+             node.registerItem(t.probe("second"))->onUpdate = [&node, &first = *first] {
+                 if (first.registry()) {
+                     node.unregister(first);
+                 }
+             };
+             const auto own = node.registerItem(t.probe("own"));
+             own->onUpdate = [&node, &own = *own] { node.unregister(own); };
+             node.registerItem(t.probe("last"));
+             node.update();
+             EXPECT_EQ(t.journal, (Journal{"first", "second", "own", "last"})) << "each child once, none missed";
+         }},
+    };
+}
+
+TEST_P(ChangedByTheirOwnCodeTest, TheLoopGoesOnOverWhatWasThere) {
+    GetParam().run(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChangedByTheirOwnCodeTest, testing::ValuesIn(ChangedByTheirOwnCodeTest::sites()),
+                         siteName<ChangedByTheirOwnCodeTest>);
+
+} // namespace
+} // namespace morvik
