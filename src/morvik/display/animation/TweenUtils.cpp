@@ -151,6 +151,7 @@ double TweenUtils::getAllTotalTime(const platform::ClockTween& tween, bool inclu
 }
 
 void TweenUtils::applyProperties(platform::Object& target, const TweenVars& vars) {
+    // Over the caller's values, which its holders (tween sets, notices) keep fixed once they are made.
     for (const auto& [name, value] : vars) {
         const platform::Property property = requireProperty(target, name);
         property.set(value.resolve(property.get()));
