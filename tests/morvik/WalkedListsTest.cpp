@@ -5,9 +5,12 @@
 #include "morvik/display/animation/TweenInfoSet.h"
 #include "morvik/display/screens/BaseScreen.h"
 #include "morvik/display/screens/WelcomeScreen.h"
+#include "morvik/display/theme/templates/DefaultTemplate.h"
 #include "morvik/game/controllers/BaseController.h"
 #include "morvik/game/recorders/KeyRecorder.h"
 #include "morvik/game/timers/Timer.h"
+#include "platform/kit/buttons/Button.h"
+#include "platform/kit/buttons/ToggleButton.h"
 #include "platform/kit/layout/LayoutGroup.h"
 #include "platform/kit/list/List.h"
 #include "platform/kit/list/ListCollection.h"
@@ -16,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace morvik {
@@ -122,6 +126,68 @@ std::vector<Site<WalkedListsTest>> WalkedListsTest::sites() {
              EXPECT_EQ(t.journal, (std::vector<std::string>{"first", "second"}));
              keys.connect(); // connects those that were added, once
              EXPECT_EQ(t.journal, (std::vector<std::string>{"first", "second", "third", "fourth"}));
+         }},
+        {"AStyledSelectionWhoseHandlerAddsStyleNames",
+         [](WalkedListsTest& t) {
+             t.theme().addDisplayObjectStyle("picked", "isSelected", true);
+             t.theme().addDisplayObjectStyle("padded", "paddingLeft", 7);
+             const auto toggle = platform::create<platform::ToggleButton>();
+             toggle->addStyleName("picked");
+             toggle->addStyleName("padded");
+             toggle->addEventListener(platform::Event::CHANGE, [&toggle = *toggle] {
+                 for (const std::string name : {"one", "two", "three", "four", "late"}) {
+                     toggle.addStyleName(name);
+                 }
+             });
+             t.theme().addDisplayObjectStyle("late", "paddingRight", 9);
+             t.staged(toggle);
+             EXPECT_TRUE(toggle->isSelected());
+             EXPECT_EQ(toggle->padding().left, 7);
+             EXPECT_EQ(toggle->padding().right, 9) << "a name added meanwhile is styled too";
+         }},
+        {"AStyledSelectionWhoseHandlerAddsToItsStyle",
+         [](WalkedListsTest& t) {
+             t.theme().addDisplayObjectStyle("picked", "isSelected", true);
+             t.theme().addDisplayObjectStyle("picked", "paddingLeft", 7);
+             const auto toggle = platform::create<platform::ToggleButton>();
+             toggle->addStyleName("picked");
+             toggle->addEventListener(platform::Event::CHANGE, [&t] {
+                 t.theme().addDisplayObjectStyle("picked", "paddingTop", 3);
+                 t.theme().addDisplayObjectStyle("picked", "paddingRight", 9);
+             });
+             t.staged(toggle);
+             EXPECT_TRUE(toggle->isSelected());
+             EXPECT_EQ(toggle->padding().left, 7);
+             EXPECT_EQ(toggle->padding().right, 9) << "a property added meanwhile is written too";
+         }},
+        {"AResponseThatReplacesTheResponsesAsItArrives",
+         [](WalkedListsTest& t) {
+             const auto sheet = (*DefaultTemplate::PROTOTYPE)->clone(nullptr, GUIDesigner(10, 65, 300, 350));
+             const auto first = platform::create<platform::Button>();
+             const auto last = platform::create<platform::Button>();
+             last->addEventListener(platform::Event::ADDED, [&sheet = *sheet, isFirst = true]() mutable {
+                 if (std::exchange(isFirst, false)) {
+                     sheet.setResponseArea({platform::create<platform::Button>()});
+                 }
+             });
+             sheet->setResponseArea({first, last}); // placed from the last to the first
+             t.staged(sheet);
+             EXPECT_NE(first->parent(), nullptr) << "the responses there at the start are all placed";
+         }},
+        {"ATweenTargetThatGivesItsSetOtherTargets",
+         [](WalkedListsTest& /*t*/) {
+             const auto first = platform::create<platform::LayoutGroup>();
+             const auto second = platform::create<platform::LayoutGroup>();
+             const auto replacement = platform::create<platform::LayoutGroup>();
+             const auto set =
+                 std::make_shared<TweenInfoSet>(TweenInfo::from({{"width", 10}}), TweenInfo::to({{"width", 100}}));
+             set->setBatchDetails({first, second}, BatchType::Normal, 0.2, 0.2);
+             first->addEventListener(platform::Event::RESIZE, [&set = *set, replacement] {
+                 set.setBatchDetails({replacement}, BatchType::Normal, 0.2, 0.2);
+             });
+             set->applyStartBatch();
+             EXPECT_EQ(first->width(), 10);
+             EXPECT_EQ(replacement->width(), 0) << "a target given meanwhile waits for the next batch";
          }},
     };
 }

@@ -4,14 +4,18 @@
 
 #include "platform/display/animation/AnimationClock.h"
 #include "platform/display/animation/ClockTween.h"
+#include "platform/display/input/InputEvents.h"
 #include "platform/kit/KitTest.h"
 #include "platform/kit/layout/LayoutGroup.h"
 #include "platform/kit/list/List.h"
 #include "platform/kit/popup/PopUpManager.h"
 #include "platform/kit/screen/Header.h"
 #include "platform/kit/text/Label.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenLibrary.h"
 #include "support/SiteTable.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +32,31 @@ struct Counted : IAnimatable {
 
     int advances = 0;
     Callback<void(Counted&)> onAdvance;
+};
+
+/// Two numbers that tweens can play, the first of which runs `onFirst` whenever it is set.
+struct Dial : Object {
+    double first() const { return _first; }
+    void setFirst(double value) {
+        _first = value;
+        callIfSet(onFirst);
+    }
+    double second() const { return _second; }
+    void setSecond(double value) { _second = value; }
+
+    Property property(std::string_view name) override {
+        using Entry = PropertyEntry<Dial>;
+        static constexpr std::array TABLE{Entry::of<&Dial::first, &Dial::setFirst>("first"),
+                                          Entry::of<&Dial::second, &Dial::setSecond>("second")};
+        const Property own = Property::find(TABLE, *this, name);
+        return own ? own : Object::property(name);
+    }
+
+    Callback<void()> onFirst;
+
+private:
+    double _first = 0;
+    double _second = 0;
 };
 
 class WalkedListsTest : public KitTest, public testing::WithParamInterface<Site<WalkedListsTest>> {
@@ -203,6 +232,55 @@ std::vector<Site<WalkedListsTest>> WalkedListsTest::sites() {
              t.stage.dispatchEventWith(Event::RESIZE); // the pop-ups' overlays fill the stage again
              EXPECT_EQ(overlay->width(), t.stage.stageWidth());
              EXPECT_EQ(PopUpManager::popUps().size(), 3U);
+         }},
+        {"AFrameListenerThatBroadcastsAnotherEvent",
+         [](WalkedListsTest& t) {
+             std::vector<std::shared_ptr<Quad>> quads;
+             for (const std::string name : {"a", "b", "c", "d"}) {
+                 quads.push_back(t.stage.addChild(create<Quad>(1, 1)));
+                 quads.back()->addEventListener(Event::ENTER_FRAME, [&t, name] { t.runs.push_back(name); });
+             }
+             // The third takes the first off the stage, and the event that it sends sweeps the audience.
+             quads[2]->addEventListener(Event::ENTER_FRAME, [&t, first = quads[0]] {
+                 if (first->stage()) {
+                     first->removeFromParent();
+                     KeyboardEvent key(KeyboardEvent::KEY_DOWN, 0);
+                     t.stage.broadcast(key);
+                 }
+             });
+             Event frame(Event::ENTER_FRAME);
+             t.stage.broadcast(frame);
+             EXPECT_EQ(t.runs, (std::vector<std::string>{"a", "b", "c", "d"}));
+         }},
+        {"ATweenThatRendersItsOwnRoot",
+         [](WalkedListsTest& /*t*/) {
+             TweenRoot& root = TweenLibrary::instance().secondsRoot();
+             const auto dial = create<Dial>();
+             const auto other = create<Dial>();
+             int lastRenders = 0;
+             Tween::to(*dial, 0.01, {{"first", 1}}); // ends in the first rendering, and is swept by the next
+             Tween::to(*dial, 1, {{"second", 1}}, {.onUpdate = [&root, isFirst = true]() mutable {
+                 if (std::exchange(isFirst, false)) {
+                     root.render(root.time());
+                 }
+             }});
+             Tween::to(*other, 1, {{"second", 1}}, {.onUpdate = [&lastRenders] { ++lastRenders; }});
+             root.render(root.time() + 0.02);
+             EXPECT_EQ(lastRenders, 2) << "once within the other rendering, and once in its own";
+         }},
+        {"ATweenedSetterThatSetsThePropertyAgain",
+         [](WalkedListsTest& /*t*/) {
+             TweenRoot& root = TweenLibrary::instance().secondsRoot();
+             const auto dial = create<Dial>();
+             dial->onFirst = [&dial = *dial, isFirst = true]() mutable {
+                 if (std::exchange(isFirst, false)) {
+                     Tween::to(dial, 0, {{"first", 5}}); // set at once, which takes the track from the running tween
+                 }
+             };
+             Tween::to(*dial, 0.01, {{"first", 1}, {"second", 1}});
+             root.render(root.time() + 0.02);
+             EXPECT_EQ(dial->first(), 5);
+             EXPECT_EQ(dial->second(), 1) << "the track after the one taken is shown too";
          }},
     };
 }

@@ -43,6 +43,7 @@ void SdlControllers::handle(const SDL_Event& event) {
     case SDL_JOYHATMOTION:
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP:
+        // Only the device events handled here add and remove pads; a listener cannot reach them.
         for (SdlPad& pad : _pads) {
             pad.reportChanges(_listener);
         }

@@ -28,7 +28,7 @@ SdlPad::SdlPad(int deviceIndex, std::string id)
 }
 
 void SdlPad::reportChanges(platform::Controllers::Listener* const& listener) {
-    // Without a listener the changes wait for the next one.
+    // The readers are fixed when the pad is made. Without a listener the changes wait for the next one.
     for (std::size_t control = 0; control < _readers.size() && listener != nullptr; ++control) {
         if (const double value = _readers[control](); value != std::exchange(_values[control], value)) {
             listener->onChanged(_info.id, control, value);

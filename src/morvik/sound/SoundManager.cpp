@@ -105,6 +105,7 @@ void SoundManager::stopTrack(std::string_view trackName) {
 }
 
 void SoundManager::dispose() {
+    // Disposing a track only lets go of its channel.
     for (const auto& [name, track] : _trackList) {
         track->dispose();
     }

@@ -25,6 +25,7 @@ GlobalBase::~GlobalBase() {
 
 void GlobalBase::resetAll() {
     const ReleaseScope scope;
+    // Globals join and leave this chain only as they are made and destroyed, never in a reset.
     for (GlobalBase* global = newestGlobal; global; global = global->_next) {
         global->reset();
     }

@@ -47,6 +47,7 @@ void Movie::unload() {
 }
 
 void Movie::onCreated() {
+    // Nobody hears of these yet: the movie is still being made.
     for (const auto& layer : _layers) {
         addChild(layer);
     }
@@ -54,6 +55,7 @@ void Movie::onCreated() {
 }
 
 void Movie::showFrame() {
+    // The layers are fixed when the movie is made, and placing one dispatches nothing.
     for (const auto& layer : _layers) {
         layer->showFrame(currentFrame());
     }

@@ -49,6 +49,7 @@ std::shared_ptr<RecordGroup> RecordGroup::open(std::string_view name) {
 
 void RecordGroup::flushPending() {
     const ReleaseScope scope; // the host calls this too, between frames, as an entry
+    // Groups are only ever added, which leaves the map's places standing, and the storage calls none of our code.
     for (const auto& [name, group] : *openGroups) {
         if (group->_data.isAbsent()) {
             continue;

@@ -1,6 +1,7 @@
 #include "platform/tween/Tween.h"
 
 #include "platform/core/Callback.h"
+#include "platform/core/ScopedValue.h"
 #include "platform/tween/TweenLibrary.h"
 
 #include <algorithm>
@@ -84,9 +85,18 @@ void Tween::render() {
     }
     const bool isAtEnd = elapsed + TIME_TOLERANCE >= totalDuration();
     const double ratio = _options.ease(isAtEnd ? finalProgress() : progressAt(elapsed));
-    // By index: a setter may start another tween, which takes tracks away from this one.
-    for (std::size_t i = 0; i < _tracks.size() && isAlive(); ++i) {
-        _tracks[i].show(ratio);
+    {
+        // By index: a setter may start another tween, which takes tracks away from this one. They are emptied
+        // meanwhile, and swept out once the outermost rendering of this tween has shown the rest.
+        const ScopedValue rendering(_renders, _renders + 1);
+        for (std::size_t i = 0; i < _tracks.size() && isAlive(); ++i) {
+            if (_tracks[i].property) {
+                _tracks[i].show(ratio);
+            }
+        }
+    }
+    if (_renders == 0) {
+        std::erase_if(_tracks, [](const PropertyTrack& track) { return !track.property; });
     }
     notify(_options.onUpdate);
 
@@ -106,10 +116,21 @@ void Tween::notify(const Callback<void()>& callback) const {
 
 void Tween::yieldTo(const Tween& other) {
     const auto isTaken = [&other](const PropertyTrack& own) {
-        return std::any_of(other._tracks.begin(), other._tracks.end(),
+        return own.property &&
+               std::any_of(other._tracks.begin(), other._tracks.end(),
                            [&own](const PropertyTrack& track) { return track.property == own.property; });
     };
-    if (std::erase_if(_tracks, isTaken) > 0 && _tracks.empty()) {
+    bool hasYielded = false;
+    for (PropertyTrack& track : _tracks) {
+        if (isTaken(track)) {
+            track.property = {};
+            hasYielded = true;
+        }
+    }
+    if (_renders == 0) {
+        std::erase_if(_tracks, [](const PropertyTrack& track) { return !track.property; });
+    }
+    if (hasYielded && std::none_of(_tracks.begin(), _tracks.end(), [](const auto& track) { return track.property; })) {
         kill();
     }
 }

@@ -91,6 +91,7 @@ private:
     double _startTime = 0;
     bool _hasStarted = false;
     bool _isOver = false;
+    int _renders = 0; // under way: a track taken meanwhile is emptied, not erased
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/tween/TweenRoot.h"
 
+#include "platform/core/LiveList.h"
+#include "platform/core/ScopedValue.h"
 #include "platform/core/UncaughtErrors.h"
 
 #include <algorithm>
@@ -9,15 +11,17 @@ namespace platform {
 void TweenRoot::render(double time) {
     const ReleaseScope scope;
     _time = time;
-    std::erase_if(_tweens, [](const TweenPtr& tween) { return !tween->isAlive(); });
-    sortByStartTime();
+    if (_renders == 0) { // a rendering within a rendering would move the tweens under the outer one
+        std::erase_if(_tweens, [](const TweenPtr& tween) { return !tween->isAlive(); });
+        sortByStartTime();
+    }
+    const ScopedValue rendering(_renders, _renders + 1);
     // Callbacks add tweens, which wait for the next rendering, and may even reset the root.
-    for (std::size_t i = 0, count = _tweens.size(); i < std::min(count, _tweens.size()); ++i) {
-        if (_tweens[i]->isAlive() && _tweens[i]->startTime() <= _time + TIME_TOLERANCE) {
-            const TweenPtr tween = _tweens[i];
+    walk(_tweens, [this](const TweenPtr& tween) {
+        if (tween->isAlive() && tween->startTime() <= _time + TIME_TOLERANCE) {
             runHandler([&tween] { tween->render(); });
         }
-    }
+    });
 }
 
 void TweenRoot::reset() {

@@ -37,6 +37,7 @@ private:
     std::vector<TweenPtr> _tweens;
     double _time = 0;
     double _timeScale = 1;
+    int _renders = 0; // under way, one within another when a callback renders the root
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/core/Callback.h"
 #include "platform/core/Geometry.h"
+#include "platform/core/LiveList.h"
 #include "platform/core/Log.h"
 #include "platform/kit/core/Stylable.h"
 
@@ -90,10 +91,11 @@ ClockTweenPtr TweenUtils::batchFromTo(const TweenTargets& targets, BatchType typ
                                       const std::optional<TweenInfo>& from, const std::optional<TweenInfo>& to,
                                       const BatchOptions& options) {
     ClockTweenPtr previous;
-    for (const auto& target : targets) {
-        const ClockTweenPtr tween = target ? fromTo(*target, duration, from, to) : nullptr;
+    // A start value may dispatch, and its handler may give the batch other targets.
+    platform::walk(targets, [&](const platform::Ref<platform::Object>& target) {
+        const ClockTweenPtr tween = fromTo(*target, duration, from, to);
         if (!tween) {
-            continue;
+            return;
         }
         if (type == BatchType::Start) {
             platform::logLine(UNSUPPORTED_BATCH);
@@ -103,7 +105,7 @@ ClockTweenPtr TweenUtils::batchFromTo(const TweenTargets& targets, BatchType typ
             launch(tween, options);
         }
         previous = tween;
-    }
+    });
     return previous;
 }
 
@@ -149,6 +151,7 @@ double TweenUtils::getAllTotalTime(const platform::ClockTween& tween, bool inclu
 }
 
 void TweenUtils::applyProperties(platform::Object& target, const TweenVars& vars) {
+    // Over the caller's values, which its holders (tween sets, notices) keep fixed once they are made.
     for (const auto& [name, value] : vars) {
         const platform::Property property = requireProperty(target, name);
         property.set(value.resolve(property.get()));

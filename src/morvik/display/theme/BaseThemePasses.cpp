@@ -11,7 +11,9 @@
 #include "platform/kit/list/ListBase.h"
 #include "platform/kit/scroll/ScrollContainer.h"
 
+#include <cstddef>
 #include <optional>
+#include <string>
 
 namespace morvik {
 namespace {
@@ -26,6 +28,15 @@ void invertSkins(platform::SkinSelector& selector) {
             selector.set(platform::ControlState::Down, isSelected, up);
             selector.defaultValue = down;
         }
+    }
+}
+
+/// Visits the style names of `control` by index, each as a copy: a property written may dispatch, and its handler
+/// may give the control more names, which are visited too.
+template <class Visit>
+void forEachStyleName(const platform::Stylable& control, Visit visit) {
+    for (std::size_t i = 0; i < control.styleNameList().size(); ++i) {
+        visit(std::string(control.styleNameList()[i]));
     }
 }
 
@@ -75,7 +86,7 @@ void nudge(platform::Button& button, platform::Point pivot, double contentLift) 
 
 platform::SkinSelector BaseTheme::displayObjectPropertiesInitializer(const platform::Stylable& control,
                                                                      platform::SkinSelector selector) const {
-    for (const std::string& name : control.styleNameList()) {
+    for (const std::string& name : control.styleNameList()) { // it writes only to the selector, which runs no code
         if (name == INVERT_SKIN) {
             invertSkins(selector);
             continue;
@@ -89,17 +100,14 @@ platform::SkinSelector BaseTheme::displayObjectPropertiesInitializer(const platf
 
 platform::DisplayObjectPtr BaseTheme::displayObjectPropertiesInitializer(const platform::Stylable& control,
                                                                          platform::DisplayObjectPtr skin) const {
-    for (const std::string& name : control.styleNameList()) {
-        _displayObjectPropertyList.apply(name, writerTo(*skin));
-    }
+    forEachStyleName(control,
+                     [&](const std::string& name) { _displayObjectPropertyList.apply(name, writerTo(*skin)); });
     return skin;
 }
 
 void BaseTheme::displayObjectInitializer(platform::Stylable& control) {
     PassFlags flags;
-    for (const std::string& name : control.styleNameList()) {
-        applyStyleName(control, name, flags);
-    }
+    forEachStyleName(control, [&](const std::string& name) { applyStyleName(control, name, flags); });
 
     const auto supplyLoaders = [&flags](platform::ImageLoader::Factory& factory) {
         if (!factory) {

@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 
+#include <cstddef>
+
 namespace morvik {
 
 void StyleNameProperties::add(std::string_view styleName, std::string_view propertyName, platform::Value value) {
@@ -13,7 +15,9 @@ void StyleNameProperties::apply(std::string_view styleName, const Writer& write)
     if (found == _properties.end()) {
         return;
     }
-    for (const ObjectProperty& property : found->second) {
+    // By index, each as a copy: a property written may dispatch, and its handler may add to this style.
+    for (std::size_t i = 0; i < found->second.size(); ++i) {
+        const ObjectProperty property = found->second[i];
         if (!write(property)) {
             platform::logLine(NOT_APPLIED, styleName, property.propertyName);
         }

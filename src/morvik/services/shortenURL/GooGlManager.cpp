@@ -134,6 +134,7 @@ void GooGlManager::finish(const std::string& url, const std::string& shortUrl) {
 void GooGlManager::bind(const std::string& url) const {
     const Entry& entry = _urlList.at(url);
     const std::string failure = "Fail to Bind a Shorten URL: " + std::string(withoutQuery(url));
+    // The bindings are fixed by the first call for the address, and the map keeps its entries.
     for (const Binding& binding : entry.bindings) {
         if (!binding.target) {
             reportFailure(failure + " without an object.");

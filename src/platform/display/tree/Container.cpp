@@ -8,6 +8,7 @@
 namespace platform {
 
 Container::~Container() {
+    // Taking the stage away dispatches nothing, and nobody reaches a container that is being destroyed.
     for (const DisplayObjectPtr& child : _children) {
         child->_parent = nullptr;
         if (child->_stage) {
@@ -123,6 +124,7 @@ bool Container::contains(const DisplayObject* object) const {
 
 Rectangle Container::boundsUnder(const Matrix& matrix) const {
     std::optional<Rectangle> total;
+    // Bounds are only computed: no handler runs.
     for (const DisplayObjectPtr& child : _children) {
         const Rectangle own = child->boundsUnder(child->transform().then(matrix));
         total = total ? total->united(own) : own;
@@ -137,6 +139,7 @@ DisplayObject* Container::hitTest(Point point) {
     if (!isVisible() || !isTouchable() || (_clipRect && !_clipRect->contains(point))) {
         return nullptr;
     }
+    // A hit test only looks: no handler runs.
     for (std::size_t i = _children.size(); i-- > 0;) {
         DisplayObject& child = *_children[i];
         if (DisplayObject* hit = child.hitTest(child.transform().inverted().apply(point))) {
@@ -161,6 +164,7 @@ void Container::render(Painter& painter, const Matrix& matrix, double alpha) {
     constexpr std::size_t AHEAD = 8;
     constexpr std::size_t LINE = 64;
     constexpr std::size_t LINES = 5;
+    // Drawing runs no handlers: the controls were validated before.
     for (std::size_t i = 0; i < _children.size(); ++i) {
         if (i + AHEAD < _children.size()) {
             const auto* later = reinterpret_cast<const char*>(_children[i + AHEAD].get());
@@ -186,6 +190,7 @@ void Container::dispose() {
 
 void Container::assignStage(Stage* stage) {
     DisplayObject::assignStage(stage);
+    // Assigning the stage dispatches nothing; the news follows in `announceStageChange`.
     for (const DisplayObjectPtr& child : _children) {
         child->assignStage(stage);
     }

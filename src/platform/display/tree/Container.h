@@ -38,7 +38,7 @@ public:
     virtual void setChildIndex(const DisplayObject& child, int index);
 
     /// A stable insertion sort: it allocates nothing, is quick on children that are nearly in order,
-    /// and is safe with a comparison that is no strict weak order.
+    /// and is safe with a comparison that is no strict weak order. `isBefore` only compares.
     template <class IsBefore>
     void sortChildren(IsBefore isBefore) {
         for (std::size_t sorted = 1; sorted < _children.size(); ++sorted) {

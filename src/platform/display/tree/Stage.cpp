@@ -13,14 +13,14 @@ Stage::Stage(double width, double height) : _size{width, height} {
 
 void Stage::broadcast(Event& event) {
     const ReleaseScope scope;
-    std::erase_if(_audience, [this](const Ref<DisplayObject>& object) { return !object || object->stage() != this; });
-    const std::size_t count = _audience.size(); // who joins during this event hears the next
+    _audience.removeIf([this](const Ref<DisplayObject>& object) { return object->stage() != this; });
     runHandler([&] { dispatchEvent(event); });
-    for (std::size_t i = 0; i < std::min(count, _audience.size()); ++i) {
-        if (DisplayObject* object = _audience[i].get(); object && object->stage() == this) {
+    // Who joins during this event hears the next.
+    _audience.walk([this, &event](const Ref<DisplayObject>& object) {
+        if (object->stage() == this) {
             runHandler([&] { object->dispatchEvent(event); });
         }
-    }
+    });
 }
 
 DisplayObject* Stage::hitTest(Point point) {
@@ -32,8 +32,9 @@ DisplayObject* Stage::hitTest(Point point) {
 }
 
 void Stage::addToAudience(DisplayObject& object) {
-    if (&object != this && std::find(_audience.begin(), _audience.end(), &object) == _audience.end()) {
-        _audience.emplace_back(&object);
+    const auto& entries = _audience.entries();
+    if (&object != this && std::find(entries.begin(), entries.end(), &object) == entries.end()) {
+        _audience.add(Ref<DisplayObject>(&object));
     }
 }
 

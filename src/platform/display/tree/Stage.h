@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/core/Color.h"
+#include "platform/core/LiveList.h"
 #include "platform/display/tree/Container.h"
-
-#include <vector>
 
 namespace platform {
 
@@ -33,7 +32,7 @@ private:
 
     Size _size;
     Color _color = BLACK;
-    std::vector<Ref<DisplayObject>> _audience;
+    LiveList<Ref<DisplayObject>> _audience; // a handler may broadcast again, which sweeps out who has left
 };
 
 } // namespace platform

@@ -26,6 +26,7 @@ std::shared_ptr<Button> TabBar::createButton() const {
 void TabBar::commit() {
     ButtonGroup::commit();
     int index = 0;
+    // The tabs change only in a rebuild, within a commit, and a control's commit does not run within itself.
     for (const auto& tab : buttons()) {
         dynamic_cast<ToggleButton&>(*tab).setSelected(index++ == _selectedIndex);
     }

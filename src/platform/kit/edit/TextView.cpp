@@ -48,6 +48,7 @@ void TextView::showMarks(const TextBuffer& buffer, bool isFocused) {
 }
 
 void TextView::markSelection(std::size_t begin, std::size_t end) {
+    // The text and its layout change only in the editor's commit, which runs this and does not run within itself.
     const auto& placements = layout().placements();
     while (begin < end) {
         const TextLayout::Placement& first = placements[begin];

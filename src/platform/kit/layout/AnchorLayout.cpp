@@ -51,6 +51,7 @@ Anchors AnchorLayout::anchorsOf(const DisplayObject& item) const {
 
 Size AnchorLayout::measure(std::span<const DisplayObjectPtr> items) const {
     Size total;
+    // Here and below, over the caller's copy of the items: see `Layout::layOut`.
     for (const DisplayObjectPtr& item : items) {
         const Anchors anchors = anchorsOf(*item);
         const Size size = measureObject(*item);

@@ -12,7 +12,8 @@ namespace platform {
 class Layout : public EventDispatcher {
 public:
     /// Places `items` for a viewport and returns the size that they take up. A side of the viewport that is not
-    /// a number is up to the items.
+    /// a number is up to the items. `items` is the caller's own copy, so that an item may add siblings as it is
+    /// measured or placed.
     virtual Size layOut(std::span<const DisplayObjectPtr> items, Size viewport) = 0;
     /// The same for the rows of a list.
     virtual Size layOutRows(std::span<const DisplayObjectPtr> rows, Size viewport) { return layOut(rows, viewport); }

@@ -32,6 +32,7 @@ Size LinearLayout::lineUp(std::span<const DisplayObjectPtr> items, Size viewport
 
     std::map<std::type_index, double> longest; // by kind, so that the captions between rows keep their own length
     double thickest = 0;
+    // Here and below, over the caller's copy of the items: see `Layout::layOut`.
     for (const DisplayObjectPtr& item : items) {
         allot(*item, {NOT_A_NUMBER, stretches ? room.height : NOT_A_NUMBER});
         const Size size = turned(measureObject(*item));

@@ -26,6 +26,7 @@ Size TiledLayout::layOut(std::span<const DisplayObjectPtr> items, Size viewport)
         return padding().around({});
     }
     Size tile;
+    // Here and below, over the caller's copy of the items: see `Layout::layOut`.
     for (const DisplayObjectPtr& item : items) {
         const Size size = measureObject(*item);
         tile = {std::max(tile.width, size.width), std::max(tile.height, size.height)};

@@ -43,6 +43,8 @@ void GroupedList::buildRows() {
     for (const DisplayObjectPtr& caption : std::exchange(_captions, {})) {
         caption->removeFromParent(true);
     }
+    // The groups never change in place. Data that a row's setup replaces is kept until the release scope closes,
+    // and has the rows drawn again.
     for (int index = 0; _data && index < _data->length(); ++index) {
         const ListGroup& group = _data->groups()[static_cast<std::size_t>(index)];
         addCaption(group.header, _headerStyleName);

@@ -41,6 +41,8 @@ void PageIndicator::commit() {
     for (const DisplayObjectPtr& symbol : std::exchange(_symbols, {})) {
         symbol->removeFromParent(true);
     }
+    // The symbols change only here, and a commit does not run within itself; a factory that changes the count has
+    // the symbols made again.
     for (int page = 0; page < _pageCount && _normalFactory && _selectedFactory; ++page) {
         _symbols.push_back(addChild(page == _selectedIndex ? _selectedFactory() : _normalFactory()));
     }

@@ -157,6 +157,7 @@ void Scroller::showPosition() {
                          _vertical.viewLength()};
     _content->setPosition(-view.x, -view.y);
     if (cullsContent()) {
+        // Showing and hiding dispatches nothing.
         for (const DisplayObjectPtr& child : _content->children()) {
             child->setVisible(child->bounds().intersects(view));
         }

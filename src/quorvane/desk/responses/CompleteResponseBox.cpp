@@ -107,6 +107,7 @@ void CompleteResponseBox::placeShareRow(const std::string& row) {
 
 void CompleteResponseBox::placePromotionButtons() {
     morvik::GUIDesigner::DisplayObjects run;
+    // The promotion's buttons are made with its manager, and kept to its end.
     for (const auto& button : morvik::PromoteManager::CurrentManager().buttons()) {
         button->setSize(SUMMARY_BUTTON_SIZE, SUMMARY_BUTTON_SIZE);
         run.push_back(addChild(button).get());
@@ -187,6 +188,7 @@ void CompleteResponseBox::onAddedToStage() {
 void CompleteResponseBox::onRemovedFromStage() {
     BaseResponseBox::onRemovedFromStage();
     // They serve the next summary too, so they must not be disposed with this one.
+    // The promotion's buttons are made with its manager, and kept to its end.
     for (const auto& button : morvik::PromoteManager::CurrentManager().buttons()) {
         getTemplate().removeChild(*button);
     }

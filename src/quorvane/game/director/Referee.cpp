@@ -48,6 +48,7 @@ void Referee::failDefence(morvik::IGameObject& object) {
 }
 
 void Referee::clearAllFailDefence() {
+    // Fading out only stops the ball and starts its tweens.
     for (const platform::Ref<Football>& ball : _scoreboard.failDefence) {
         ball->fadeOut();
     }

@@ -70,6 +70,7 @@ void CloudLayer::moveCloud() {
 }
 
 void CloudLayer::shadeClouds(platform::Color tint, double duration) {
+    // Tinting writes only to the clouds' tints.
     for (const Cloud& cloud : _clouds) {
         morvik::GfxUtils::tweenColor(*cloud.tint, duration, tint);
     }

@@ -46,6 +46,7 @@ void ContentHighlighter::buildTo(GUIDesigner& target) {
 }
 
 void GroupHighlighter::buildTo(GUIDesigner& target) {
+    // Building writes only to the designer.
     for (const auto& item : _items) {
         item->buildTo(target);
     }

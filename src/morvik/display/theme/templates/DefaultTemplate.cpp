@@ -143,7 +143,9 @@ std::unique_ptr<IHighlighter> DefaultTemplate::responseHighlighter() const {
 }
 
 void DefaultTemplate::placeResponses() {
-    Responses& responses = *_responses;
+    // Held, because a response's handler may give the template other responses as it arrives.
+    const std::shared_ptr<Responses> held = _responses;
+    Responses& responses = *held;
     designer().splitHorizontal(Highlight::RESPONSE_AREA, static_cast<int>(responses.size()), _area.buttonWidth,
                                _area.gap, Highlight::RESPONSE_AREA, _area.resize, _area.useRatio);
 

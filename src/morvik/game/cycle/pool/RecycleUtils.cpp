@@ -52,6 +52,8 @@ void RecycleUtils::init() {
 void RecycleUtils::destroy(bool validateDispose) {
     const platform::ReleaseScope scope;
     isStacking = true;
+    // While stacking, nothing is reused. A map keeps its places as pools are added, and each pool is walked as a
+    // cycle list.
     for (const auto& [key, pool] : *objectPools) {
         visitForward(pool, [validateDispose](IRecycle& item) { item.destroy(validateDispose); });
     }

@@ -24,6 +24,7 @@ ShapeCollectionPtr BaseCollisionPlane::removeVisualize(IShapeCollection& collect
 }
 
 void BaseCollisionPlane::updateLifeCycles() {
+    // Spending a life cycle only counts down, and runs no code of the game.
     for (ICollider* collider : _lifeCycleList) {
         collider->spendLifeCycle();
     }

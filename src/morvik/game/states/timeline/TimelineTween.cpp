@@ -58,6 +58,7 @@ double TimelineTween::progressAt(double time) const {
 }
 
 void TimelineTween::show(double progress) {
+    // The tracks are fixed when the tween is made.
     for (platform::PropertyTrack& track : _tracks) {
         if (_target) {
             track.show(_options.ease(progress));

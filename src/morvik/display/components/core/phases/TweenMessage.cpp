@@ -54,6 +54,7 @@ ClockTweens TweenMessage::show(double duration, double delayRemove, platform::Ca
 
 ClockTweens TweenMessage::showCustom(const DisplayObjects& objects, double duration, double delayRemove,
                                      platform::Callback<void()> onCompleteFunc, double delayComplete) {
+    // The messages are made once, and `show` only reorders them, so an arrival's handler cannot free them.
     for (const auto& object : objects) {
         addChild(object);
     }
@@ -94,6 +95,7 @@ void TweenMessage::removeMessage(platform::DisplayObject& object) {
 
 void TweenMessage::dispose() {
     Control::dispose();
+    // The messages are made once and kept to the end of this one.
     for (const auto& message : _messages) {
         message->dispose();
     }

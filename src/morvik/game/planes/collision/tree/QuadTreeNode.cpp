@@ -211,6 +211,7 @@ void QuadTreeNode::checkCollision() {
         }
     }
     if (_isSplit) {
+        // The four children are made with the node and kept to its end.
         for (const auto& child : _children) {
             child->checkCollision();
         }

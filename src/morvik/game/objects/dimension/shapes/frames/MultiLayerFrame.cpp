@@ -11,6 +11,7 @@ namespace {
 
 template <class Method, class... Args>
 void applyToLayers(const MultiLayerFrame::Layers& layers, Method method, Args... args) {
+    // Placing a layer runs no code of others.
     for (const LayerPtr& layer : layers) {
         if (layer) {
             (*layer.*method)(args...);
