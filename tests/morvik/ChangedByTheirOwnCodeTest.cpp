@@ -230,6 +230,21 @@ std::vector<Site<ChangedByTheirOwnCodeTest>> ChangedByTheirOwnCodeTest::sites() 
              node.update();
              EXPECT_EQ(t.journal, (Journal{"first", "second", "own", "last"})) << "each child once, none missed";
          }},
+        {"ACallbackOverTheChildrenThatUnregistersTheOneItIsGiven",
+         [](ChangedByTheirOwnCodeTest& t) {
+             NodeCycle node;
+             node.init();
+             node.registerItem(t.probe("first"));
+             node.registerItem(t.probe("second"));
+             std::vector<bool> wereRegistered;
+             node.callForEach([&node, &wereRegistered](ICycle& child, std::size_t /*index*/, const auto& /*list*/) {
+                 if (wereRegistered.empty()) {
+                     node.unregister(child); // which destroys it, as nothing pools a probe
+                 }
+                 wereRegistered.push_back(child.registry() == &node);
+             });
+             EXPECT_EQ(wereRegistered, (std::vector<bool>{false})) << "the child it was given outlives its call";
+         }},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "morvik/game/cycle/IRegistry.h"
 #include "morvik/game/cycle/LeafCycle.h"
+#include "platform/core/LiveList.h"
 
 #include <cstddef>
 #include <limits>
@@ -24,12 +25,13 @@ public:
     /// Takes the child out and leaves it to the caller.
     CyclePtr detach(ICycle& item);
 
-    /// Calls `callBack(child, index, list)` for every child in order.
+    /// Calls `callBack(child, index, list)` for every child in order, as a walk visits them: the callback may
+    /// register and unregister children, and a child that it adds waits for the next call. One that it unregisters
+    /// takes the last child into its place, which this call then passes over.
     template <class CallBack>
     void callForEach(CallBack callBack) const {
-        for (std::size_t i = 0; i < _children.size(); ++i) {
-            callBack(*_children[i], i, _children);
-        }
+        std::size_t index = 0;
+        platform::walk(_children, [&](const CyclePtr& child) { callBack(*child, index++, _children); });
     }
 
     void init() override;

@@ -126,6 +126,7 @@ void ScreenNavigator::arrange() {
 }
 
 void ScreenNavigator::dispose() {
+    // Screens are only ever added, which moves no entry of the map, and each entry holds its screen.
     for (const auto& each : _entries) {
         each.second.screen->dispose();
     }
