@@ -30,7 +30,7 @@ constexpr std::chrono::milliseconds HANDOVER_RETRY{5};
 /// has changed since, and is short however deep that path is.
 sockaddr_un socketAddress(const FileDescriptor& folder) {
     sockaddr_un address{.sun_family = AF_UNIX};
-    fmt::format_to_n(address.sun_path, sizeof address.sun_path - 1, "/proc/self/fd/{}/{}", folder.get(), SOCKET_NAME);
+    fmt::format("/proc/self/fd/{}/{}", folder.get(), SOCKET_NAME).copy(address.sun_path, sizeof address.sun_path - 1);
     return address;
 }
 
