@@ -1,5 +1,6 @@
 #include "desktop/storage/DataFolder.h"
 #include "morvik/data/records/BaseRecord.h"
+#include "platform/core/Error.h"
 #include "platform/host/Host.h"
 #include "platform/storage/RecordGroup.h"
 #include "platform/storage/ValueCodec.h"
@@ -42,6 +43,24 @@ protected:
         const double value = best.record.number();
         EXPECT_THAT(best.run.logLines, testing::IsEmpty());
         return value;
+    }
+
+    /// In play a write waits only a few milliseconds for another game's, which may hold the file longer, as under
+    /// the sanitizers; a write turned away is tried again, for a while.
+    template <class Write>
+    static void untilTaken(const Write& write) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (true) {
+            try {
+                write();
+                return;
+            } catch (const platform::Error&) {
+                if (std::chrono::steady_clock::now() >= deadline) {
+                    throw;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     void pauseUpTo(int microseconds) {
@@ -171,9 +190,9 @@ TEST_F(StoreUnderFireTest, GamesThatStartAtOnceOnANewFolderAllGetInAndKeepEachOt
                     std::this_thread::yield();
                 }
                 StoredBest best(shared, mode);
-                best.run.testHost.keyStore().setItem(mode, platform::asBytes("token"));
+                untilTaken([&] { best.run.testHost.keyStore().setItem(mode, platform::asBytes("token")); });
                 for (int score = 1; score <= WRITES; ++score) {
-                    best.record.setValue(score);
+                    untilTaken([&] { best.record.setValue(score); });
                 }
             });
         }
