@@ -1,6 +1,7 @@
 #include "desktop/storage/DataFolder.h"
 #include "platform/core/Error.h"
 #include "support/FullDisk.h"
+#include "support/OtherProgram.h"
 #include "support/RuntimeTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -21,24 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::asBytes;
+using platform::OtherProgram;
 using platform::toBytes;
 using testing::HasSubstr;
 using Clock = std::chrono::steady_clock;
-
-/// Another program's connection to the records, such as a backup tool's.
-class OtherProgram {
-public:
-    explicit OtherProgram(const fs::path& file) {
-        sqlite3* database = nullptr;
-        sqlite3_open(file.c_str(), &database);
-        _database.reset(database);
-    }
-
-    void run(const char* sql) { EXPECT_EQ(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr), SQLITE_OK); }
-
-private:
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database{nullptr, sqlite3_close};
-};
 
 /// How long the operation takes, in milliseconds.
 double millisecondsOf(const std::function<void()>& operation) {
@@ -64,12 +51,7 @@ protected:
         return content.str();
     }
 
-    void runSql(const char* sql) const {
-        sqlite3* database = nullptr;
-        sqlite3_open(recordsFile.c_str(), &database);
-        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(database);
-    }
+    void runSql(const char* sql) const { OtherProgram(recordsFile).run(sql); }
 
     platform::TemporaryFolder temporary;
     fs::path path = temporary.path() / "new" / "data";

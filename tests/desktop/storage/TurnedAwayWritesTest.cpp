@@ -4,6 +4,7 @@
 #include "platform/storage/RecordGroup.h"
 #include "platform/storage/ValueCodec.h"
 #include "support/FullDisk.h"
+#include "support/OtherProgram.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestRuntime.h"
 
@@ -23,20 +24,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using platform::RecordGroup;
 using platform::Value;
-
-/// Another program's write lock on the records, while it lasts.
-class WriteLock {
-public:
-    explicit WriteLock(const fs::path& file) {
-        sqlite3* database = nullptr;
-        sqlite3_open(file.c_str(), &database);
-        _database.reset(database);
-        EXPECT_EQ(sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-
-private:
-    Handle<sqlite3, sqlite3_close> _database; // closing it rolls back and lets go
-};
 
 /// What another program finds in the file now; null where the group or the file is missing.
 Value inFile(const fs::path& file, const char* group) {
@@ -84,7 +71,11 @@ protected:
 TEST_F(TurnedAwayWritesTest, WhatTheRecordsKeptIsInTheFileSoonAfterTheyTakeWritesAgain) {
     using Refusal = std::function<std::shared_ptr<void>(const fs::path& records)>;
     const Refusal fullDisk = [](const fs::path&) { return std::make_shared<platform::FullDisk>(); };
-    const Refusal writeLock = [](const fs::path& records) { return std::make_shared<WriteLock>(records); };
+    const Refusal writeLock = [](const fs::path& records) {
+        auto lock = std::make_shared<platform::OtherProgram>(records); // a write lock while it lasts
+        lock->run("BEGIN IMMEDIATE");
+        return lock;
+    };
     struct Case {
         const char* name;
         Refusal refusal;
