@@ -69,7 +69,7 @@ private:
     };
 
     platform::ScreenMetrics _screen;
-    DataFolder _dataFolder;
+    DataFolder _dataFolder; // before the window, so that a start that fails on its records touches no display
     SdlLibrary _sdl;
     Window _window;
     SdlRenderer _renderer;

@@ -12,6 +12,7 @@
 #include "quorvane/data/ServiceSettings.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -63,8 +64,12 @@ int main(int argc, char* argv[]) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "quorvane: " << error.what() << '\n';
-        // Started from the desktop's menu, the player sees no standard error. Without a display this does nothing.
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvane", error.what(), nullptr);
+        // From a terminal the line is the message, and the start ends with it rather than wait on a box for a click.
+        // Started from the desktop's menu, the player sees no standard error, and the box is how they learn why.
+        // Without a display it does nothing.
+        if (isatty(STDERR_FILENO) == 0) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvane", error.what(), nullptr);
+        }
         return EXIT_FAILURE;
     }
 }
