@@ -13,7 +13,7 @@
 #include <sys/xattr.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
