@@ -119,8 +119,8 @@ TEST_F(GameClaimTest, ADataFolderThatCannotBeMadeIsAnErrorOfOneLine) {
     EXPECT_THAT([&] { start("", unmade, ""); }, testing::ThrowsMessage<platform::Error>(HasSubstr(unmade.string())));
 }
 
-constexpr uid_t NOBODY = 65534;
-constexpr gid_t NOGROUP = 65534; // nobody's own group
+constexpr uid_t SOMEONE_ELSE = 65534;
+constexpr gid_t SOMEONE_ELSES_GROUP = 65534; // nobody's own group
 
 /// What is under `root`, itself included: for each name, its kind, owner, group and mode, and its bytes or where it
 /// links to.
@@ -189,7 +189,7 @@ TEST_F(GameClaimTest, AGamePlaysOnlyOnADataFolderOfTheUsersAloneAndWritesThrough
         {"another user's folder",
          [&](const fs::path& place) {
              playedOn(place / "data");
-             chownAll(place / "data", NOBODY, NOGROUP);
+             chownAll(place / "data", SOMEONE_ELSE, SOMEONE_ELSES_GROUP);
              return place / "data";
          },
          "belongs to nobody, and the game keeps its files only in a folder of your own", true},
@@ -198,14 +198,14 @@ TEST_F(GameClaimTest, AGamePlaysOnlyOnADataFolderOfTheUsersAloneAndWritesThrough
              makeDatabase(place / "mine.sqlite");
              fs::create_directory(place / "data");
              fs::create_symlink(place / "mine.sqlite", place / "data" / "records.sqlite");
-             chownAll(place / "data", NOBODY, NOGROUP);
+             chownAll(place / "data", SOMEONE_ELSE, SOMEONE_ELSES_GROUP);
              return place / "data";
          },
          "belongs to nobody", true},
         {"a missing folder inside another user's",
          [&](const fs::path& place) {
              fs::create_directory(place / "theirs");
-             chownAll(place / "theirs", NOBODY, NOGROUP);
+             chownAll(place / "theirs", SOMEONE_ELSE, SOMEONE_ELSES_GROUP);
              fs::permissions(place / "theirs", fs::perms::all);
              return place / "theirs" / "quorvane";
          },
@@ -220,7 +220,7 @@ TEST_F(GameClaimTest, AGamePlaysOnlyOnADataFolderOfTheUsersAloneAndWritesThrough
         {"a folder of mode 0770 with a group that holds another user",
          [&](const fs::path& place) {
              playedOn(place / "data");
-             EXPECT_EQ(chown((place / "data").c_str(), geteuid(), NOGROUP), 0);
+             EXPECT_EQ(chown((place / "data").c_str(), geteuid(), SOMEONE_ELSES_GROUP), 0);
              fs::permissions(place / "data", fs::perms::owner_all | fs::perms::group_all);
              return place / "data";
          },
@@ -257,7 +257,7 @@ TEST_F(GameClaimTest, AGamePlaysOnlyOnADataFolderOfTheUsersAloneAndWritesThrough
         {"records of another user's",
          [&](const fs::path& place) {
              playedOn(place / "data");
-             EXPECT_EQ(chown((place / "data" / "records.sqlite").c_str(), NOBODY, NOGROUP), 0);
+             EXPECT_EQ(chown((place / "data" / "records.sqlite").c_str(), SOMEONE_ELSE, SOMEONE_ELSES_GROUP), 0);
              return place / "data";
          },
          "records.sqlite belongs to nobody, and the game writes to no file of another user's", true},
@@ -272,7 +272,7 @@ TEST_F(GameClaimTest, AGamePlaysOnlyOnADataFolderOfTheUsersAloneAndWritesThrough
         {"a sound key of another user's",
          [&](const fs::path& place) {
              playedOn(place / "data");
-             EXPECT_EQ(chown((place / "data" / "store.key").c_str(), NOBODY, NOGROUP), 0);
+             EXPECT_EQ(chown((place / "data" / "store.key").c_str(), SOMEONE_ELSE, SOMEONE_ELSES_GROUP), 0);
              return place / "data";
          },
          "store.key belongs to nobody"},
