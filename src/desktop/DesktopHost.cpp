@@ -7,7 +7,10 @@
 namespace desktop {
 
 DesktopHost::DesktopHost(const Options& options, const platform::AppDescriptor& application)
-    : _screen(options.screen), _dataFolder(options.dataFolder),
+    : DesktopHost(options, OwnFolder(options.dataFolder), application) {}
+
+DesktopHost::DesktopHost(const Options& options, OwnFolder dataFolder, const platform::AppDescriptor& application)
+    : _screen(options.screen), _dataFolder(std::move(dataFolder)),
       _window(application.name, _screen, options.isFullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed),
       _renderer(_window.get(), _screen), _device(readDeviceFacts(application)) {}
 

@@ -25,6 +25,8 @@ struct Options;
 class DesktopHost : public platform::Host {
 public:
     /// An error when the data folder, the display or the renderer cannot be used.
+    DesktopHost(const Options& options, OwnFolder dataFolder, const platform::AppDescriptor& application);
+    /// On the data folder that the options name.
     DesktopHost(const Options& options, const platform::AppDescriptor& application);
 
     platform::ScreenMetrics screen() const override { return _screen; }

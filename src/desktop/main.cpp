@@ -28,10 +28,10 @@ quorvane::ServiceSettings readServiceSettings(const std::filesystem::path& file)
     }
 }
 
-void play(const desktop::Options& options, desktop::AppLinkSocket& links) {
+void play(const desktop::Options& options, desktop::GameClaim& claim) {
     const quorvane::ServiceSettings services = readServiceSettings(options.servicesFile);
     desktop::catchQuitSignals();
-    desktop::DesktopHost host(options, quorvane::appDescriptor());
+    desktop::DesktopHost host(options, claim.takeDataFolder(), quorvane::appDescriptor());
     if (const auto icon = host.imageCodec().decode(quorvane::embeddedAsset("icon.png"))) {
         host.window().setIcon(*icon);
     }
@@ -42,7 +42,7 @@ void play(const desktop::Options& options, desktop::AppLinkSocket& links) {
     if (!options.link.empty()) {
         runtime.invoke(options.link);
     }
-    desktop::FrameLoop(host, runtime, links).run();
+    desktop::FrameLoop(host, runtime, claim.links()).run();
 }
 
 } // namespace
@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
         // only brings it forward. Held until the records are closed.
         desktop::GameClaim claim(desktop::LinkFolder::find(std::getenv("XDG_RUNTIME_DIR"), "/tmp"), options.dataFolder);
         if (claim.start(options.link)) {
-            play(options, claim.links());
+            play(options, claim);
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

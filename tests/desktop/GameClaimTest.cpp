@@ -1,15 +1,21 @@
 #include "desktop/GameClaim.h"
+#include "desktop/storage/DataFolder.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "support/LinkStarts.h"
+#include "support/OtherProgram.h"
 #include "support/TemporaryFolder.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
+#include <sstream>
 
 namespace desktop {
 namespace {
@@ -107,14 +113,213 @@ TEST_F(GameClaimTest, AStartHandsItsLinkToTheGameOfItsRuntimeFolderWhateverItsDa
     EXPECT_EQ(isToPlay, false);
 }
 
-TEST_F(GameClaimTest, ADataFolderThatCannotBeMadeStillPlaysAndSaysWhatThatLeavesOpen) {
+TEST_F(GameClaimTest, ADataFolderThatCannotBeMadeIsAnErrorOfOneLine) {
     std::ofstream(temporary.path() / "file").put('x');
     const fs::path unmade = temporary.path() / "file" / "data";
-    EXPECT_TRUE(start("", unmade, ""));
-    EXPECT_THAT(log, testing::Contains(HasSubstr("A second start may open a second game")));
-    log.clear();
-    EXPECT_TRUE(start("one", unmade, "")) << "where the links keep the game to one";
-    EXPECT_THAT(log, testing::Not(testing::Contains(HasSubstr("second game"))));
+    EXPECT_THAT([&] { start("", unmade, ""); }, testing::ThrowsMessage<platform::Error>(HasSubstr(unmade.string())));
+}
+
+constexpr uid_t SOMEONE_ELSE = 65534;
+constexpr gid_t SOMEONE_ELSES_GROUP = 65534; // nobody's own group
+
+/// What is under `root`, itself included: for each name, its kind, owner, group and mode, and its bytes or where it
+/// links to.
+std::map<std::string, std::string> snapshot(const fs::path& root) {
+    std::map<std::string, std::string> found;
+    const auto note = [&](const fs::path& path) {
+        struct stat facts {};
+        lstat(path.c_str(), &facts);
+        std::ostringstream entry;
+        entry << std::oct << facts.st_mode << std::dec << ' ' << facts.st_uid << ':' << facts.st_gid;
+        if (S_ISLNK(facts.st_mode)) {
+            entry << " -> " << fs::read_symlink(path).string();
+        } else if (S_ISREG(facts.st_mode)) {
+            entry << ' ' << std::ifstream(path, std::ios::binary).rdbuf();
+        }
+        found[path.lexically_relative(root).string()] = entry.str();
+    };
+    note(root);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        note(entry.path());
+    }
+    return found;
+}
+
+void chownAll(const fs::path& root, uid_t user, gid_t group) {
+    ASSERT_EQ(lchown(root.c_str(), user, group), 0);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        ASSERT_EQ(lchown(entry.path().c_str(), user, group), 0);
+    }
+}
+
+/// A database of the user's that is no game's.
+void makeDatabase(const fs::path& file) {
+    platform::OtherProgram(file).run("CREATE TABLE mine (x); INSERT INTO mine VALUES (1)");
+}
+
+TEST_F(GameClaimTest, AGamePlaysOnlyOnADataFolderOfTheUsersAloneAndWritesThroughNoLinkAndToNoOtherUsersFile) {
+    /// A start as the game makes it: the claim, and then the records in the folder that the claim checked.
+    struct Start {
+        std::unique_ptr<GameClaim> claim;
+        std::unique_ptr<DataFolder> data; // none when the start does not play
+    };
+    const auto startGame = [this](const std::string& runtime, const fs::path& data) {
+        Start begun{std::make_unique<GameClaim>(links(runtime), data)};
+        if (begun.claim->start("")) {
+            begun.data = std::make_unique<DataFolder>(begun.claim->takeDataFolder());
+        }
+        return begun;
+    };
+    // A folder that a game has played on, with its best score and a sealed login.
+    const auto playedOn = [&](const fs::path& data) {
+        const Start game = startGame("", data);
+        game.data->records().write("best", platform::asBytes("7"));
+        game.data->keyStore().setItem("token", platform::asBytes("secret"));
+    };
+    FileDescriptor heldLock;
+
+    struct Case {
+        const char* name;
+        std::function<fs::path(const fs::path& place)> prepare; // gives the data folder
+        const char* refusal;                                    // in the start's one line; none where it plays
+        bool needsRoot = false;
+    };
+    const Case cases[] = {
+        {"a new folder", [](const fs::path& place) { return place / "new" / "data"; }, nullptr},
+        {"another user's folder",
+         [&](const fs::path& place) {
+             playedOn(place / "data");
+             chownAll(place / "data", SOMEONE_ELSE, SOMEONE_ELSES_GROUP);
+             return place / "data";
+         },
+         "belongs to nobody, and the game keeps its files only in a folder of your own", true},
+        {"another user's folder holding a link named records.sqlite to a database of the user's",
+         [&](const fs::path& place) {
+             makeDatabase(place / "mine.sqlite");
+             fs::create_directory(place / "data");
+             fs::create_symlink(place / "mine.sqlite", place / "data" / "records.sqlite");
+             chownAll(place / "data", SOMEONE_ELSE, SOMEONE_ELSES_GROUP);
+             return place / "data";
+         },
+         "belongs to nobody", true},
+        {"a missing folder inside another user's",
+         [&](const fs::path& place) {
+             fs::create_directory(place / "theirs");
+             chownAll(place / "theirs", SOMEONE_ELSE, SOMEONE_ELSES_GROUP);
+             fs::permissions(place / "theirs", fs::perms::all);
+             return place / "theirs" / "quorvane";
+         },
+         "belongs to nobody, and the game makes nothing in another user's folder", true},
+        {"a folder that everyone may write to",
+         [&](const fs::path& place) {
+             playedOn(place / "data");
+             fs::permissions(place / "data", fs::perms::all);
+             return place / "data";
+         },
+         "Others may write to"},
+        {"a folder of mode 0770 with a group that holds another user",
+         [&](const fs::path& place) {
+             playedOn(place / "data");
+             EXPECT_EQ(chown((place / "data").c_str(), geteuid(), SOMEONE_ELSES_GROUP), 0);
+             fs::permissions(place / "data", fs::perms::owner_all | fs::perms::group_all);
+             return place / "data";
+         },
+         "The group nogroup may write to", true},
+        {"a folder of mode 0775 with a group of the user's alone",
+         [&](const fs::path& place) {
+             playedOn(place / "data");
+             EXPECT_EQ(chown((place / "data").c_str(), 0, 0), 0); // root's group holds root alone
+             fs::permissions(place / "data", fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read |
+                                                 fs::perms::others_exec);
+             return place / "data";
+         },
+         nullptr, true},
+        {"a folder of mode 0755 that another user holds locked",
+         [&](const fs::path& place) {
+             playedOn(place / "data");
+             fs::permissions(place / "data", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                 fs::perms::others_read | fs::perms::others_exec);
+             // As anyone can who may read the folder.
+             heldLock = FileDescriptor(open((place / "data").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+             EXPECT_EQ(flock(heldLock.get(), LOCK_EX | LOCK_NB), 0);
+             return place / "data";
+         },
+         nullptr},
+        {"records that are a link to a database of the user's",
+         [&](const fs::path& place) {
+             playedOn(place / "data");
+             fs::remove(place / "data" / "records.sqlite");
+             makeDatabase(place / "mine.sqlite");
+             fs::create_symlink(place / "mine.sqlite", place / "data" / "records.sqlite");
+             return place / "data";
+         },
+         "records.sqlite is a symbolic link, and the game writes through none"},
+        {"records of another user's",
+         [&](const fs::path& place) {
+             playedOn(place / "data");
+             EXPECT_EQ(chown((place / "data" / "records.sqlite").c_str(), SOMEONE_ELSE, SOMEONE_ELSES_GROUP), 0);
+             return place / "data";
+         },
+         "records.sqlite belongs to nobody, and the game writes to no file of another user's", true},
+        {"a key that is a link",
+         [&](const fs::path& place) {
+             playedOn(place / "data");
+             fs::rename(place / "data" / "store.key", place / "key");
+             fs::create_symlink(place / "key", place / "data" / "store.key");
+             return place / "data";
+         },
+         "store.key is a symbolic link"},
+        {"a sound key of another user's",
+         [&](const fs::path& place) {
+             playedOn(place / "data");
+             EXPECT_EQ(chown((place / "data" / "store.key").c_str(), SOMEONE_ELSE, SOMEONE_ELSES_GROUP), 0);
+             return place / "data";
+         },
+         "store.key belongs to nobody"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        if (row.needsRoot && geteuid() != 0) {
+            std::cout << "Skipped without root: " << row.name << '\n';
+            continue;
+        }
+        const fs::path place = temporary.path() / "place";
+        fs::remove_all(place);
+        fs::create_directory(place);
+        const fs::path data = row.prepare(place);
+        const std::map<std::string, std::string> before = snapshot(place);
+
+        if (row.refusal != nullptr) {
+            for (const auto& begin : std::initializer_list<std::function<void()>>{[&] { startGame("one", data); },
+                                                                                  [&] { DataFolder{data}; }}) {
+                try {
+                    begin();
+                    ADD_FAILURE() << "the game plays";
+                } catch (const platform::Error& error) {
+                    EXPECT_THAT(error.what(), HasSubstr(row.refusal));
+                    EXPECT_THAT(error.what(), testing::Not(HasSubstr("\n")));
+                }
+            }
+            EXPECT_EQ(snapshot(place), before);
+            continue;
+        }
+        const Start game = startGame("one", data);
+        if (!game.data) {
+            ADD_FAILURE() << "the game does not play";
+            continue;
+        }
+        game.data->records().write("settings", platform::asBytes("1"));
+        const bool isNew = std::string_view(row.name) == "a new folder";
+        EXPECT_EQ(game.data->records().read("best"), isNew ? std::nullopt : std::optional(platform::toBytes("7")));
+        EXPECT_FALSE(startGame("other", data).data) << "one game on a data folder, whatever its runtime folder";
+        for (const char* name :
+             {"records.sqlite", "records.sqlite-wal", "records.sqlite-shm", "store.key", "game.lock"}) {
+            struct stat facts {};
+            EXPECT_EQ(lstat((data / name).c_str(), &facts), 0) << name;
+            EXPECT_EQ(facts.st_mode & 07777, S_IRUSR | S_IWUSR) << name;
+        }
+        heldLock = FileDescriptor();
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace desktop {
 namespace {
 
@@ -37,8 +39,8 @@ TEST(OptionsTest, TakesTheUsualServicesFileOnlyWhenItExistsAndNoOtherIsGiven) {
     setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
     EXPECT_EQ(parse({}).servicesFile, "");
 
-    prepareFolder(usual.parent_path());
-    writeNewFile(usual, platform::asBytes("{}"));
+    std::filesystem::create_directory(usual.parent_path());
+    std::ofstream(usual) << "{}";
     EXPECT_EQ(readTextFile(parse({}).servicesFile), "{}");
     EXPECT_THROW(readTextFile(parse({"--services", "missing.json"}).servicesFile), platform::Error);
     unsetenv("XDG_CONFIG_HOME");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/storage/EncryptedKeyStore.h"
+#include "desktop/storage/OwnFolder.h"
 #include "desktop/storage/SqliteStorage.h"
 #include "platform/host/FileSaver.h"
 
@@ -9,13 +10,15 @@
 namespace desktop {
 
 /// The folder with all that the game keeps: the records, the key store's key, and the files that the player saves.
+/// It is used only when it belongs to the user and no one else may write to it.
 class DataFolder : public platform::FileSaver {
 public:
     static constexpr std::string_view RECORDS_FILE = "records.sqlite";
     static constexpr std::string_view KEY_FILE = "store.key";
 
-    /// Makes the folder where it is missing. An error when it cannot be used.
-    explicit DataFolder(const std::filesystem::path& folder);
+    /// Opens the folder where it is not open yet, and makes it where it is missing. An error when it cannot be used.
+    explicit DataFolder(OwnFolder folder);
+    explicit DataFolder(const std::filesystem::path& folder) : DataFolder(OwnFolder(folder)) {}
 
     SqliteStorage& records() { return _records; }
     platform::KeyStore& keyStore() { return _keyStore; }
@@ -23,7 +26,7 @@ public:
     void save(const std::string& offeredName, platform::ByteView bytes) override;
 
 private:
-    std::filesystem::path _folder;
+    OwnFolder _folder;
     SqliteStorage _records;
     EncryptedKeyStore _keyStore;
 };

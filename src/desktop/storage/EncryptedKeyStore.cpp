@@ -3,6 +3,7 @@
 #include "desktop/FileDescriptor.h"
 #include "desktop/Handle.h"
 #include "desktop/storage/Files.h"
+#include "desktop/storage/OwnFolder.h"
 #include "desktop/system/RandomBytes.h"
 #include "platform/core/Error.h"
 #include "platform/host/RecordStorage.h"
@@ -30,19 +31,12 @@ void requireCrypto(int result) {
 }
 
 /// The key, if the file holds one: a regular file of this user's, of the right size, opened without following a
-/// link so that what is checked is what is read. `isMissing` when there is nothing of that name.
-std::optional<platform::Bytes> readSecret(const std::filesystem::path& file, bool& isMissing) {
-    // Not blocking, so that a pipe in its place cannot hold up the start.
-    const FileDescriptor key(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    isMissing = !key && errno == ENOENT;
+/// link so that what is checked is what is read.
+std::optional<platform::Bytes> readSecret(const OwnFolder& folder, const std::string& name) {
+    const FileDescriptor key = folder.openFile(name, O_RDONLY);
     struct stat facts {};
-    if (!key || fstat(key.get(), &facts) != 0 || !S_ISREG(facts.st_mode) || facts.st_uid != geteuid() ||
-        facts.st_size != static_cast<off_t>(SECRET_SIZE)) {
+    if (fstat(key.get(), &facts) != 0 || facts.st_size != static_cast<off_t>(SECRET_SIZE)) {
         return std::nullopt;
-    }
-    constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
-    if ((facts.st_mode & ALLPERMS) != OWNER_ONLY) {
-        fchmod(key.get(), OWNER_ONLY);
     }
     platform::Bytes secret(SECRET_SIZE);
     if (read(key.get(), secret.data(), secret.size()) != static_cast<ssize_t>(SECRET_SIZE)) {
@@ -51,21 +45,25 @@ std::optional<platform::Bytes> readSecret(const std::filesystem::path& file, boo
     return secret;
 }
 
-platform::Bytes loadSecret(const std::filesystem::path& file) {
-    bool isMissing = false;
-    if (std::optional<platform::Bytes> secret = readSecret(file, isMissing)) {
-        return *secret;
+platform::Bytes loadSecret(OwnFolder& folder, const std::string& name) {
+    folder.open();
+    const OwnFolder::Entry entry = folder.inspect(name);
+    if (entry == OwnFolder::Entry::File) {
+        if (std::optional<platform::Bytes> secret = readSecret(folder, name)) {
+            return *secret;
+        }
     }
-    if (!isMissing) {
-        moveAside(file);
+    if (entry != OwnFolder::Entry::Missing) {
+        folder.moveAside(name);
     }
     // When another game has just made one, that one holds.
-    prepareFolder(file.parent_path());
-    writeNewFile(file, randomBytes(SECRET_SIZE));
-    if (std::optional<platform::Bytes> secret = readSecret(file, isMissing)) {
-        return *secret;
+    folder.writeNewFile(name, randomBytes(SECRET_SIZE));
+    if (folder.inspect(name) == OwnFolder::Entry::File) {
+        if (std::optional<platform::Bytes> secret = readSecret(folder, name)) {
+            return *secret;
+        }
     }
-    throw platform::Error("Cannot read " + file.string() + ".");
+    throw platform::Error("Cannot read " + folder.pathOf(name).string() + ".");
 }
 
 std::string fingerprint(platform::ByteView secret) {
@@ -118,15 +116,15 @@ private:
 
 } // namespace
 
-EncryptedKeyStore::EncryptedKeyStore(platform::RecordStorage& storage, std::filesystem::path keyFile)
-    : _storage(storage), _keyFile(std::move(keyFile)) {
+EncryptedKeyStore::EncryptedKeyStore(platform::RecordStorage& storage, OwnFolder& folder, std::string keyFile)
+    : _storage(storage), _folder(folder), _keyFile(std::move(keyFile)) {
     hasKeyNow();
 }
 
 bool EncryptedKeyStore::hasKeyNow() {
     if (!hasKey()) {
         try {
-            _secret = loadSecret(_keyFile);
+            _secret = loadSecret(_folder, _keyFile);
             _namePrefix = "secret:" + fingerprint(_secret) + ":";
             _failure.clear();
         } catch (const NoRoom& error) {

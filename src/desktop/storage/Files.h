@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/core/Bytes.h"
 #include "platform/core/Error.h"
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace desktop {
 
@@ -17,21 +17,10 @@ public:
     using Error::Error;
 };
 
-/// Makes the folder where it is missing, for its owner alone. An error when it cannot be written to, which is a
-/// `NoRoom` when there is no room to make it.
-void prepareFolder(const std::filesystem::path& folder);
+/// Throws "Cannot <action> <path>: <why>.", a `NoRoom` when the system error says that there is no room.
+[[noreturn]] void failOn(std::string_view action, const std::filesystem::path& path, int error);
 
 /// An error that says why when the file cannot be read.
 std::string readTextFile(const std::filesystem::path& file);
-
-/// Writes a new file that only its owner can read. It appears whole or not at all. False when the name is taken; a
-/// `NoRoom` when there is no room for it.
-bool writeNewFile(const std::filesystem::path& file, platform::ByteView bytes);
-
-/// `wanted` itself, or else the first of "name-2.ext", "name-3.ext" and so on that does not exist.
-std::filesystem::path unusedName(const std::filesystem::path& wanted);
-
-/// Gives a damaged file another name, says so, and returns that name.
-std::filesystem::path moveAside(const std::filesystem::path& file);
 
 } // namespace desktop

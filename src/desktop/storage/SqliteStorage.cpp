@@ -5,9 +5,14 @@
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <array>
+#include <cstring>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -44,17 +49,60 @@ public:
     using Error::Error;
 };
 
-/// Whether something is in the file's place that SQLite could never open, such as a folder.
-bool isNoFile(const fs::path& file) {
-    std::error_code ignored;
-    const fs::file_status status = fs::status(file, ignored);
-    return fs::exists(status) && !fs::is_regular_file(status);
+/// What SQLite keeps beside the records while they are open, and after a crash.
+constexpr std::array<const char*, 3> COMPANIONS{"-wal", "-shm", "-journal"};
+
+/// SQLite's own files, but with each path taken as it is given. SQLite would otherwise resolve the links in it,
+/// among them the one through which a folder's descriptor is reached, and then open the file, and those beside it,
+/// by the folder's path again, or through a link in the file's place.
+const char* keptPathFiles() {
+    static const char* const name = [] {
+        static sqlite3_vfs files = *sqlite3_vfs_find(nullptr);
+        files.zName = "kept-paths";
+        files.xFullPathname = [](sqlite3_vfs* /*files*/, const char* path, int size, char* full) {
+            if (std::strlen(path) >= static_cast<std::size_t>(size)) {
+                return SQLITE_CANTOPEN;
+            }
+            sqlite3_snprintf(size, full, "%s", path);
+            return SQLITE_OK;
+        };
+        sqlite3_vfs_register(&files, 0);
+        return files.zName;
+    }();
+    return name;
+}
+
+/// One descriptor of each folder whose records are open in this process. SQLite shares what it keeps of an open
+/// file among its connections to it, the path of the index beside it included, and uses that path until the last
+/// of them closes: so they all reach the folder through one descriptor, which lasts as long as any of them.
+std::shared_ptr<const FileDescriptor> sharedDescriptor(const FileDescriptor& folder) {
+    static std::mutex guard;
+    static std::map<std::pair<dev_t, ino_t>, std::weak_ptr<const FileDescriptor>> shared;
+    struct stat facts {};
+    if (fstat(folder.get(), &facts) != 0) {
+        throw platform::Error(std::string(std::strerror(errno)) + ".");
+    }
+    const std::lock_guard lock(guard);
+    std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<const FileDescriptor>& entry = shared[{facts.st_dev, facts.st_ino}];
+    std::shared_ptr<const FileDescriptor> descriptor = entry.lock();
+    if (!descriptor) {
+        descriptor = std::make_shared<const FileDescriptor>(fcntl(folder.get(), F_DUPFD_CLOEXEC, 0));
+        entry = descriptor;
+    }
+    return descriptor;
+}
+
+/// The path through which SQLite reaches the file `name` in the folder.
+std::string pathThrough(const FileDescriptor& folder, std::string_view name) {
+    return fmt::format("/proc/self/fd/{}/{}", folder.get(), name);
 }
 
 } // namespace
 
 struct SqliteStorage::Connection {
-    std::filesystem::path file;
+    std::filesystem::path file; // for messages
+    std::shared_ptr<const FileDescriptor> folder;
     Handle<sqlite3, sqlite3_close> database;
     Statement select;
     Statement upsert;
@@ -62,14 +110,16 @@ struct SqliteStorage::Connection {
     Statement erase;
     Clock::time_point deadline; // for another program's lock
 
-    Connection(std::filesystem::path path, milliseconds patience)
-        : file(std::move(path)), deadline(Clock::now() + patience) {
+    Connection(OwnFolder& records, std::string_view name, milliseconds patience)
+        : file(records.pathOf(name)), deadline(Clock::now() + patience) {
         try {
-            prepareFolder(file.parent_path());
+            records.open();
+            prepareFiles(records, name);
         } catch (const NoRoom& error) {
             throw UnwritableFile(error.what());
         }
-        open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        folder = sharedDescriptor(records.descriptor());
+        open(pathThrough(*folder, name), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         // Until the file is known to be sound, closing it must not fold its log into it.
         sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         if (query("PRAGMA quick_check") != "ok") {
@@ -85,9 +135,25 @@ struct SqliteStorage::Connection {
         erase = prepare("DELETE FROM records WHERE name = ?1");
     }
 
-    void open(int flags) {
+    /// The file is made here, for the user alone, so that the files that SQLite makes beside it, which take its
+    /// mode, are never open to others either. Something else in its place is damage.
+    static void prepareFiles(const OwnFolder& records, std::string_view name) {
+        const OwnFolder::Entry entry = records.inspect(name);
+        if (entry == OwnFolder::Entry::NoFile) {
+            throw DamagedFile(fmt::format("{} is no file.", records.pathOf(name).string()));
+        }
+        for (const char* companion : COMPANIONS) {
+            records.inspect(std::string(name) + companion);
+        }
+        if (entry == OwnFolder::Entry::Missing) {
+            records.openFile(name, O_RDONLY | O_CREAT);
+        }
+    }
+
+    void open(const std::string& path, int flags) {
         sqlite3* opened = nullptr;
-        const int result = sqlite3_open_v2(file.c_str(), &opened, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+        const int result =
+            sqlite3_open_v2(path.c_str(), &opened, flags | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX, keptPathFiles());
         database.reset(opened);
         check(result);
         if (sqlite3_db_readonly(opened, "main") != 0) {
@@ -179,12 +245,16 @@ struct SqliteStorage::Connection {
 namespace {
 
 /// Reads all the records without the index that is shared beside the file, which a full disk has no room for.
-std::map<std::string, platform::Bytes, std::less<>> readAllAlone(const fs::path& file) {
-    if (std::error_code ignored; !fs::exists(file, ignored)) {
+std::map<std::string, platform::Bytes, std::less<>> readAllAlone(const OwnFolder& folder, std::string_view name) {
+    if (!folder.isOpen() || folder.inspect(name) == OwnFolder::Entry::Missing) {
         return {}; // there was no room to make it
     }
+    const fs::path file = folder.pathOf(name);
+    const std::shared_ptr<const FileDescriptor> through = sharedDescriptor(folder.descriptor());
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int result =
+        sqlite3_open_v2(pathThrough(*through, name).c_str(), &opened,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX, keptPathFiles());
     const Handle<sqlite3, sqlite3_close> database(opened);
     // The log stays as it is, for the next start.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -211,20 +281,17 @@ std::map<std::string, platform::Bytes, std::less<>> readAllAlone(const fs::path&
 
 } // namespace
 
-SqliteStorage::SqliteStorage(const std::filesystem::path& file) : _file(file) {
-    if (isNoFile(file)) {
-        moveAside(file);
-    }
+SqliteStorage::SqliteStorage(OwnFolder& folder, std::string name) : _folder(folder), _name(std::move(name)) {
     try {
         try {
-            _connection = std::make_unique<Connection>(file, OPENING_PATIENCE);
+            _connection = std::make_unique<Connection>(_folder, _name, OPENING_PATIENCE);
         } catch (const DamagedFile&) {
-            const std::string aside = moveAside(file);
+            const std::string aside = _folder.moveAside(_name);
             for (const char* companion : {"-wal", "-shm"}) {
-                std::error_code missing;
-                std::filesystem::rename(file.string() + companion, aside + companion, missing);
+                const int descriptor = _folder.descriptor().get();
+                renameat(descriptor, (_name + companion).c_str(), descriptor, (aside + companion).c_str());
             }
-            _connection = std::make_unique<Connection>(file, OPENING_PATIENCE);
+            _connection = std::make_unique<Connection>(_folder, _name, OPENING_PATIENCE);
         }
     } catch (const UnwritableFile& error) {
         _connection.reset();
@@ -237,7 +304,7 @@ SqliteStorage::~SqliteStorage() = default;
 
 void SqliteStorage::openReadingOnly() {
     try {
-        _readOnly = readAllAlone(_file);
+        _readOnly = readAllAlone(_folder, _name);
     } catch (const platform::Error&) {
         throw platform::Error(_failure);
     }
@@ -331,7 +398,7 @@ bool SqliteStorage::takesWritesAgain() {
     _nextAttempt = now + ATTEMPT_INTERVAL;
     if (!_connection) {
         try {
-            _connection = std::make_unique<Connection>(_file, PLAYING_PATIENCE);
+            _connection = std::make_unique<Connection>(_folder, _name, PLAYING_PATIENCE);
             _readOnly.clear();
         } catch (const platform::Error&) {
             return false;

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "desktop/storage/OwnFolder.h"
 #include "platform/core/Bytes.h"
 #include "platform/host/RecordStorage.h"
 
 #include <chrono>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
 namespace desktop {
 
-/// Named bytes in one SQLite file. A write is one commit to the write-ahead log, which survives the process
-/// without waiting for the disk. Several games can share the file.
+/// Named bytes in one SQLite file of a folder of the user's own. A write is one commit to the write-ahead log, which
+/// survives the process without waiting for the disk. Several games can share the file. It and the files beside it
+/// are for the user alone, and are reached through the folder's descriptor.
 ///
 /// A write waits a few milliseconds at most for another program's lock: it fails instead, and leaves it to its
 /// caller to keep what it wanted to write. On a disk that is full at the start, the records are read once and
@@ -21,9 +22,10 @@ namespace desktop {
 class SqliteStorage : public platform::RecordStorage {
 public:
     /// A damaged file, or what is in its place and is no file, is moved aside. A file that stays locked for the
-    /// whole of the start, or that cannot be used for another reason than a full disk, is an error. The folder is
-    /// made where it is missing.
-    explicit SqliteStorage(const std::filesystem::path& file);
+    /// whole of the start, or that cannot be used for another reason than a full disk, is an error, and so is the
+    /// file or one beside it that is a symbolic link or another user's. The folder is opened, and made where it is
+    /// missing, when it is not open yet; it must outlive the storage.
+    SqliteStorage(OwnFolder& folder, std::string name);
     ~SqliteStorage() override;
 
     std::optional<platform::Bytes> read(std::string_view name) override;
@@ -52,7 +54,8 @@ private:
     /// Logs the first failure for a full disk since the last write that was taken.
     void tellOutOfRoom(const std::string& failure);
 
-    std::filesystem::path _file;
+    OwnFolder& _folder;
+    std::string _name;
     std::unique_ptr<Connection> _connection;                       // none while the disk is full
     std::map<std::string, platform::Bytes, std::less<>> _readOnly; // what was stored, while there is no connection
     std::string _failure;                                          // why there is none

@@ -158,42 +158,65 @@ TEST_F(DataFolderTest, AStartWaitsForALockOnlyWhileItLastsAndNamesOneThatStays) 
 }
 
 TEST_F(DataFolderTest, WhatIsNoUsableFileInThePlaceOfTheKeyOrTheRecordsIsKeptAside) {
-    const fs::path elsewhere = temporary.path() / "elsewhere";
-    const std::string someoneElses(32, 'x'); // of the size of a key
-    std::ofstream(elsewhere) << someoneElses;
-    fs::permissions(elsewhere, fs::perms::owner_all | fs::perms::group_read);
     struct Case {
         std::string name;
         fs::path file;
-        std::function<void()> make;
     };
-    const std::vector<Case> cases{
-        {"a link to another file", keyFile, [&] { fs::create_symlink(elsewhere, keyFile); }},
-        {"a dangling link", keyFile, [&] { fs::create_symlink(temporary.path() / "gone", keyFile); }},
-        {"a folder of keys", keyFile, [&] { fs::create_directory(keyFile); }},
-        {"a folder of records", recordsFile, [&] { fs::create_directories(recordsFile / "inside"); }},
-    };
+    const std::vector<Case> cases{{"a folder of keys", keyFile}, {"a folder of records", recordsFile}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         fs::remove_all(path);
-        fs::create_directories(path);
-        test.make();
-        const fs::file_status before = fs::symlink_status(test.file);
-
+        fs::create_directories(test.file / "inside");
         {
             DataFolder folder(path);
             folder.keyStore().setItem("token", asBytes("secret"));
             EXPECT_EQ(DataFolder(path).keyStore().item("token"), toBytes("secret"));
         }
-        const fs::file_status aside = fs::symlink_status(test.file.string() + ".damaged");
-        EXPECT_EQ(aside.type(), before.type());
-        EXPECT_EQ(aside.permissions(), before.permissions());
+        EXPECT_TRUE(fs::is_directory(test.file.string() + ".damaged"));
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(test.file)));
-        EXPECT_EQ(fs::symlink_status(keyFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-        EXPECT_NE(contentOf(keyFile), someoneElses);
     }
-    EXPECT_EQ(contentOf(elsewhere), someoneElses);
-    EXPECT_EQ(fs::status(elsewhere).permissions(), fs::perms::owner_all | fs::perms::group_read);
+}
+
+TEST_F(DataFolderTest, TheRecordsAndTheKeyAreTheUsersAloneAndWiderModesAreNarrowedOnce) {
+    const auto modeOf = [](const fs::path& file) { return fs::symlink_status(file).permissions(); };
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    {
+        DataFolder folder(path);
+        folder.records().write("best", asBytes("1"));
+        for (const char* name : {"records.sqlite", "records.sqlite-wal", "records.sqlite-shm", "store.key"}) {
+            EXPECT_EQ(modeOf(path / name), ownerOnly) << name;
+        }
+        EXPECT_EQ(modeOf(path), fs::perms::owner_all);
+    }
+    fs::permissions(recordsFile, ownerOnly | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(keyFile, ownerOnly | fs::perms::group_read);
+    EXPECT_EQ(DataFolder(path).records().read("best"), toBytes("1"));
+    EXPECT_EQ(modeOf(recordsFile), ownerOnly);
+    EXPECT_EQ(modeOf(keyFile), ownerOnly);
+    EXPECT_THAT(logLines, testing::UnorderedElementsAre(HasSubstr(recordsFile.string() + " had mode 0644"),
+                                                        HasSubstr(keyFile.string() + " had mode 0640")));
+    const DataFolder again(path);
+    EXPECT_EQ(logLines.size(), 2U);
+}
+
+TEST_F(DataFolderTest, TheFilesAreReachedThroughTheFolderThatWasChecked) {
+    OwnFolder checked(path);
+    checked.open();
+    const fs::path moved = temporary.path() / "moved";
+    fs::rename(path, moved);
+    fs::create_directory(path); // by whoever could write to the folder above
+    {
+        DataFolder folder(std::move(checked));
+        folder.records().write("best", asBytes("5"));
+        folder.keyStore().setItem("token", asBytes("secret"));
+        folder.save("shot.jpg", asBytes("picture"));
+        EXPECT_TRUE(fs::exists(moved / "records.sqlite-wal"));
+        EXPECT_TRUE(fs::is_empty(path));
+    }
+    DataFolder folder(moved);
+    EXPECT_EQ(folder.records().read("best"), toBytes("5"));
+    EXPECT_EQ(folder.keyStore().item("token"), toBytes("secret"));
+    EXPECT_EQ(contentOf(moved / "saved" / "shot.jpg"), "picture");
 }
 
 TEST_F(DataFolderTest, OnAFullDiskWhatIsStoredIsReadAndKeptUntilThereIsRoom) {
@@ -284,7 +307,8 @@ TEST_F(DataFolderTest, SecretsComeBackButAreNeverStoredInTheClear) {
 
 TEST_F(DataFolderTest, ASecretThatWasChangedCutOrSwappedIsRefused) {
     platform::MemoryStorage storage;
-    EncryptedKeyStore store(storage, temporary.path() / "key");
+    OwnFolder folder(temporary.path());
+    EncryptedKeyStore store(storage, folder, "key");
     store.setItem("a", asBytes("same"));
     platform::Bytes& stored = storage.stored.begin()->second;
     const platform::Bytes first = stored;
@@ -316,6 +340,12 @@ TEST_F(DataFolderTest, SavedFilesStayInTheFolderAndOverwriteNothing) {
     folder.save("../../shot.jpg", asBytes("second"));
     EXPECT_EQ(contentOf(path / "saved/shot.jpg"), "first");
     EXPECT_EQ(contentOf(path / "saved/shot-2.jpg"), "second");
+
+    fs::rename(path / "saved", temporary.path() / "elsewhere");
+    fs::create_directory_symlink(temporary.path() / "elsewhere", path / "saved");
+    EXPECT_THAT([&] { folder.save("third.jpg", asBytes("third")); },
+                testing::ThrowsMessage<platform::Error>(HasSubstr("saved is a symbolic link")));
+    EXPECT_FALSE(fs::exists(temporary.path() / "elsewhere" / "third.jpg"));
 }
 
 } // namespace
