@@ -1,5 +1,5 @@
 #include "desktop/FileDescriptor.h"
-#include "desktop/storage/SqliteStorage.h"
+#include "desktop/storage/DataFolder.h"
 #include "support/OtherProgram.h"
 #include "support/TemporaryFolder.h"
 
@@ -186,7 +186,7 @@ bool failed(const Outcome& outcome) {
 
 TEST_F(FailedStartTest, FromATerminalAStartThatFailsPrintsItsLineAndEndsWithoutTheDisplay) {
     const fs::path records = temporary.path() / "data" / "records.sqlite";
-    SqliteStorage(records).write("best", platform::Bytes{1});
+    DataFolder(records.parent_path()).records().write("best", platform::Bytes{1});
     // Another program's exclusive locking mode, with a write under way, stops reading too.
     platform::OtherProgram other(records);
     other.run("PRAGMA locking_mode = EXCLUSIVE");
