@@ -25,13 +25,13 @@ public:
     /// Takes the child out and leaves it to the caller.
     CyclePtr detach(ICycle& item);
 
-    /// Calls `callBack(child, index, list)` for every child in order, as a walk visits them: the callback may
-    /// register and unregister children, and a child that it adds waits for the next call. One that it unregisters
-    /// takes the last child into its place, which this call then passes over.
+    /// Calls `callBack(child, index, list)` for every child in order, as a walk visits them, with the index at which
+    /// the child stands then: each child there at the start that stays, once, whatever the callback registers,
+    /// detaches or unregisters, and wherever. A child that it adds waits for the next call.
     template <class CallBack>
     void callForEach(CallBack callBack) const {
-        std::size_t index = 0;
-        platform::walk(_children, [&](const CyclePtr& child) { callBack(*child, index++, _children); });
+        platform::walk(_children,
+                       [&](const CyclePtr& child, std::size_t index) { callBack(*child, index, _children); });
     }
 
     void init() override;
