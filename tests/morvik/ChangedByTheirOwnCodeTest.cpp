@@ -288,6 +288,51 @@ std::vector<Site<ChangedByTheirOwnCodeTest>> ChangedByTheirOwnCodeTest::sites() 
                  EXPECT_EQ(visited, (std::vector<std::string>{"a", "b", "c"})) << "a callback that " << change.what;
              }
          }},
+        {"APostCycleThatAddsAPreCycleAsItIsUpdated",
+         [](ChangedByTheirOwnCodeTest& t) {
+             const auto object = t.objectOfThree();
+             object->callForEach([&t, &object = *object](ICycle& child, auto&&... /*rest*/) {
+                 auto& probe = dynamic_cast<Probe&>(child);
+                 if (probe.name() == "b") {
+                     probe.onUpdate = [&t, &object, isFirst = true]() mutable {
+                         if (std::exchange(isFirst, false)) {
+                             object.addPreCycle(t.probe("d"));
+                         }
+                     };
+                 }
+             });
+             object->update();
+             EXPECT_EQ(t.journal, (Journal{"a", "b", "c", "d"}))
+                 << "d, put where the pass had been, is updated at its end";
+             t.journal.clear();
+             object->update();
+             EXPECT_EQ(t.journal, (Journal{"a", "d", "b", "c"}));
+         }},
+        {"AChildThatIsDetachedAndRegisteredAgainDuringThePass",
+         [](ChangedByTheirOwnCodeTest& t) {
+             // b detaches a, which moves d to where the pass has been, and then registers a, or d, again at the end.
+             for (const std::string_view returning : {"a", "d"}) {
+                 t.journal.clear();
+                 NodeCycle node;
+                 node.init();
+                 const auto a = node.registerItem(t.probe("a"));
+                 const auto b = node.registerItem(t.probe("b"));
+                 node.registerItem(t.probe("c"));
+                 const auto d = node.registerItem(t.probe("d"));
+                 b->onUpdate = [&node, a, back = returning == "a" ? a : d] {
+                     if (a->registry()) {
+                         node.detach(*a);
+                         if (back != a) {
+                             node.detach(*back);
+                         }
+                         node.registerItem(back);
+                     }
+                 };
+                 node.update();
+                 EXPECT_THAT(t.journal, testing::UnorderedElementsAre("a", "b", "c", "d"))
+                     << "with " << returning << " back";
+             }
+         }},
     };
 }
 

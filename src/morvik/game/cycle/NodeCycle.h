@@ -5,6 +5,7 @@
 #include "platform/core/LiveList.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -36,8 +37,11 @@ public:
 
     void init() override;
     void reset(std::string_view type = {}) override;
-    /// Updates the activated children, then unregisters the disposed ones. A child added at the end during the pass is
-    /// updated in it too, and one that leaves makes the pass miss no other.
+    /// Updates the activated children, then unregisters the disposed ones. The pass reaches each child once: each one
+    /// there at its start that is still there when its turn comes, and each one added during it, wherever it is put.
+    /// It goes by index, so a child added ahead of it is reached in its place, and one put where the pass has been,
+    /// or moved there as the last child takes the place of one that leaves, at the end. A child that leaves and is
+    /// registered again is not reached twice.
     bool update() override;
     /// The children are not disposed.
     void dispose() override;
@@ -52,16 +56,22 @@ protected:
     virtual void registerAt(CyclePtr item, std::size_t index = AT_END);
 
 private:
-    /// Swaps the last child into the place of `item`; none when it is not there. During a pass, a last child that
-    /// this moves to where the pass has been is noted, for the pass to update it at the end.
+    /// Swaps the last child into the place of `item`; none when it is not there.
     CyclePtr takeOut(const ICycle& item);
+    /// Reaches every child that the pass has not reached yet, by index from the first, and goes round again while
+    /// children are put where it has been.
+    void reachChildren();
     void removeDisposedChildren();
     void warnOfUndisposedChildren() const;
 
     std::vector<CyclePtr> _children;
+    std::vector<std::uint64_t> _reachedIn; // beside each child, the number of the last pass that reached it
     std::vector<CyclePtr> _removals;
-    std::vector<CyclePtr> _behindThePass;
-    std::size_t _next = AT_END; // during a pass, the first child that it has not reached
+    std::vector<CyclePtr> _leftOnceReached; // children that left after the passes under way reached them
+    std::uint64_t _passes = 0;              // begun so far, which numbers them from 1
+    std::uint64_t _pass = 0;                // the innermost pass under way; 0 when none is
+    std::size_t _next = 0;                  // during a pass, the place that it looks at next
+    bool _isBehindChanged = false;          // during a pass, whether a child not reached is where it has been
 };
 
 } // namespace morvik
