@@ -12,10 +12,10 @@
 
 namespace platform {
 
-/// Who an entry of a walked container is: a weak pointer to its owner's count, which no entry made later can share
-/// while the walk holds it. A `Ref` and a `Callback` give theirs too.
+/// Who an entry of a walked container is: a pointer to its owner's count, which no entry made later can share while
+/// the walk holds a weak one. A `Ref` and a `Callback` give theirs too, without a copy, so that a look costs no count.
 template <class T>
-std::weak_ptr<const void> identityOf(const std::shared_ptr<T>& entry) {
+const std::shared_ptr<T>& identityOf(const std::shared_ptr<T>& entry) {
     return entry;
 }
 
@@ -70,7 +70,7 @@ public:
 private:
     template <class Entry>
     static bool isIt(const std::weak_ptr<const void>& was, const Entry& entry) {
-        const std::weak_ptr<const void> is = identityOf(entry);
+        const auto& is = identityOf(entry);
         return !was.owner_before(is) && !is.owner_before(was);
     }
 
