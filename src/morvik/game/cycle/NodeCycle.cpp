@@ -54,12 +54,15 @@ void NodeCycle::registerAt(CyclePtr item, std::size_t index) {
     item->setRegistry(this); // first, as it may refuse
     const std::size_t at = std::min(index, _children.size());
     // One that the passes under way have reached already, and that left since, is not reached again.
-    const bool isReached = _pass != 0 && containsItem(_leftOnceReached, *item);
-    _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(at), item);
-    _reachedIn.insert(_reachedIn.begin() + static_cast<std::ptrdiff_t>(at), isReached ? _pass : 0);
-    if (_pass != 0 && at < _next && !isReached) {
-        _isBehindChanged = true;
+    const bool isReached = _pass.number != 0 && containsItem(_leftOnceReached, *item);
+    if (_pass.number != 0) {
+        markReached();
+        if (at < _pass.next && !isReached) {
+            _pass.isBehindChanged = true;
+        }
     }
+    _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(at), item);
+    _reachedIn.insert(_reachedIn.begin() + static_cast<std::ptrdiff_t>(at), isReached ? _pass.number : 0);
     _removals.reserve(_children.capacity()); // so that an update allocates nothing
     _leftOnceReached.reserve(_children.capacity());
     if (isInited() && !item->isInited()) {
@@ -85,11 +88,12 @@ CyclePtr NodeCycle::takeOut(const ICycle& item) {
         return nullptr;
     }
     const auto at = static_cast<std::size_t>(position - _children.begin());
-    if (_pass != 0) {
-        if (at < _next) {
-            _isBehindChanged = true; // the last child goes where the pass has been
+    if (_pass.number != 0) {
+        markReached();
+        if (at < _pass.next) {
+            _pass.isBehindChanged = true; // the last child goes where the pass has been
         }
-        if (_reachedIn[at] >= _pass && !containsItem(_leftOnceReached, item)) {
+        if (_reachedIn[at] >= _pass.number && !containsItem(_leftOnceReached, item)) {
             _leftOnceReached.push_back(*position);
         }
     }
@@ -126,7 +130,7 @@ bool NodeCycle::update() {
         return true;
     }
     const platform::ReleaseScope scope;
-    const bool isOutermost = _pass == 0;
+    const bool isOutermost = _pass.number == 0;
     _removals.clear(); // a pass that a child ended by throwing leaves its finds behind, and its notes
     if (isOutermost) {
         _leftOnceReached.clear();
@@ -140,16 +144,21 @@ bool NodeCycle::update() {
 }
 
 void NodeCycle::reachChildren() {
-    const platform::ScopedValue pass(_pass, ++_passes);
-    const platform::ScopedValue next(_next, 0);
-    const platform::ScopedValue isBehindChanged(_isBehindChanged, true);
-    while (std::exchange(_isBehindChanged, false)) {
-        for (_next = 0; _next < _children.size();) {
-            const std::size_t at = _next++;
-            if (_reachedIn[at] >= _pass) {
-                continue; // by this pass, or by one that a child ran within it
+    const bool isWithinAPass = _pass.number != 0;
+    if (isWithinAPass) {
+        markReached(); // so that the outer pass goes on by the marks, which this one leaves above its number
+    }
+    const platform::ScopedValue pass(_pass, Pass{.number = ++_passes, .isMarking = isWithinAPass});
+    do {
+        _pass.isBehindChanged = false;
+        for (_pass.next = 0; _pass.next < _children.size();) {
+            const std::size_t at = _pass.next++;
+            if (_pass.isMarking) {
+                if (_reachedIn[at] >= _pass.number) {
+                    continue; // by this pass, or by one that a child ran within it
+                }
+                _reachedIn[at] = _pass.number;
             }
-            _reachedIn[at] = _pass;
             const CyclePtr& entry = _children[at];
             if (entry->isActivated()) {
                 entry->update(); // after which the entry may be gone, though the child is not
@@ -157,6 +166,13 @@ void NodeCycle::reachChildren() {
                 _removals.push_back(entry);
             }
         }
+    } while (_pass.isBehindChanged);
+}
+
+void NodeCycle::markReached() {
+    if (!_pass.isMarking) { // nothing has moved in this pass, so it has reached the children before its place
+        std::fill_n(_reachedIn.begin(), std::min(_pass.next, _reachedIn.size()), _pass.number);
+        _pass.isMarking = true;
     }
 }
 

@@ -56,22 +56,32 @@ protected:
     virtual void registerAt(CyclePtr item, std::size_t index = AT_END);
 
 private:
+    /// What a pass under way has done so far.
+    struct Pass {
+        std::uint64_t number = 0; // 0 when no pass is under way
+        std::size_t next = 0;     // the place that it looks at next
+        /// Whether it marks each child that it reaches. It does from the first change of the children on.
+        bool isMarking = false;
+        /// Whether a child that it has not reached stands where it has been.
+        bool isBehindChanged = false;
+    };
+
     /// Swaps the last child into the place of `item`; none when it is not there.
     CyclePtr takeOut(const ICycle& item);
     /// Reaches every child that the pass has not reached yet, by index from the first, and goes round again while
     /// children are put where it has been.
     void reachChildren();
+    /// Has the pass under way mark the children that it has reached, before they move.
+    void markReached();
     void removeDisposedChildren();
     void warnOfUndisposedChildren() const;
 
     std::vector<CyclePtr> _children;
-    std::vector<std::uint64_t> _reachedIn; // beside each child, the number of the last pass that reached it
+    std::vector<std::uint64_t> _reachedIn; // beside each child, the number of the last marking pass that reached it
     std::vector<CyclePtr> _removals;
     std::vector<CyclePtr> _leftOnceReached; // children that left after the passes under way reached them
     std::uint64_t _passes = 0;              // begun so far, which numbers them from 1
-    std::uint64_t _pass = 0;                // the innermost pass under way; 0 when none is
-    std::size_t _next = 0;                  // during a pass, the place that it looks at next
-    bool _isBehindChanged = false;          // during a pass, whether a child not reached is where it has been
+    Pass _pass;                             // the innermost pass under way
 };
 
 } // namespace morvik
