@@ -6,6 +6,7 @@
 #include "morvik/data/records/SettingRecord.h"
 #include "morvik/game/EngineTest.h"
 #include "morvik/game/cycle/NodeCycle.h"
+#include "morvik/game/objects/BaseGameObject.h"
 #include "platform/core/LiveList.h"
 #include "platform/kit/KitTest.h"
 #include "platform/kit/buttons/ButtonGroup.h"
@@ -15,10 +16,12 @@
 #include "platform/kit/text/Label.h"
 #include "support/SiteTable.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace morvik {
@@ -75,7 +78,18 @@ protected:
 
     std::shared_ptr<Probe> probe(std::string name) { return create<Probe>(journal, std::move(name)); }
 
+    /// A started game object whose children are the pre-cycle "a" and the post-cycles "b" and "c", in that order.
+    std::shared_ptr<BaseGameObject> objectOfThree() {
+        auto object = create<BaseGameObject>(timer, nullptr);
+        object->addPreCycle(probe("a"));
+        object->addPostCycle(probe("b"));
+        object->addPostCycle(probe("c"));
+        object->init();
+        return object;
+    }
+
     Journal journal;
+    Timer timer;
 };
 
 std::vector<Site<ChangedByTheirOwnCodeTest>> ChangedByTheirOwnCodeTest::sites() {
@@ -239,11 +253,85 @@ std::vector<Site<ChangedByTheirOwnCodeTest>> ChangedByTheirOwnCodeTest::sites() 
              std::vector<bool> wereRegistered;
              node.callForEach([&node, &wereRegistered](ICycle& child, std::size_t /*index*/, const auto& /*list*/) {
                  if (wereRegistered.empty()) {
-                     node.unregister(child); // which destroys it, as nothing pools a probe
+                     node.unregister(child); // which lets go of it, as nothing pools a probe
                  }
                  wereRegistered.push_back(child.registry() == &node);
              });
-             EXPECT_EQ(wereRegistered, (std::vector<bool>{false})) << "the child it was given outlives its call";
+             EXPECT_EQ(wereRegistered, (std::vector<bool>{false, true}))
+                 << "the child it was given outlives its call, and the one moved into its place is visited too";
+         }},
+        {"ACallbackOverAnObjectsChildrenThatAddsOrDetachesOne",
+         [](ChangedByTheirOwnCodeTest& t) {
+             struct Change {
+                 const char* what;
+                 void (*make)(ChangedByTheirOwnCodeTest& t, BaseGameObject& object, ICycle& child);
+             };
+             const std::array changes{
+                 Change{"adds a pre-cycle, which goes in just after it",
+                        [](ChangedByTheirOwnCodeTest& t, BaseGameObject& object, ICycle& /*child*/) {
+                            object.addPreCycle(t.probe("new"));
+                        }},
+                 Change{"detaches it, which puts the last child in its place",
+                        [](ChangedByTheirOwnCodeTest& /*t*/, BaseGameObject& object, ICycle& child) {
+                            object.detach(child);
+                        }},
+             };
+             for (const Change& change : changes) {
+                 const auto object = t.objectOfThree();
+                 std::vector<std::string> visited;
+                 object->callForEach([&](ICycle& child, std::size_t /*index*/, const auto& /*list*/) {
+                     visited.push_back(dynamic_cast<const Probe&>(child).name());
+                     if (visited.size() == 1) {
+                         change.make(t, *object, child);
+                     }
+                 });
+                 EXPECT_EQ(visited, (std::vector<std::string>{"a", "b", "c"})) << "a callback that " << change.what;
+             }
+         }},
+        {"APostCycleThatAddsAPreCycleAsItIsUpdated",
+         [](ChangedByTheirOwnCodeTest& t) {
+             const auto object = t.objectOfThree();
+             object->callForEach([&t, &object = *object](ICycle& child, auto&&... /*rest*/) {
+                 auto& probe = dynamic_cast<Probe&>(child);
+                 if (probe.name() == "b") {
+                     probe.onUpdate = [&t, &object, isFirst = true]() mutable {
+                         if (std::exchange(isFirst, false)) {
+                             object.addPreCycle(t.probe("d"));
+                         }
+                     };
+                 }
+             });
+             object->update();
+             EXPECT_EQ(t.journal, (Journal{"a", "b", "c", "d"}))
+                 << "d, put where the pass had been, is updated at its end";
+             t.journal.clear();
+             object->update();
+             EXPECT_EQ(t.journal, (Journal{"a", "d", "b", "c"}));
+         }},
+        {"AChildThatIsDetachedAndRegisteredAgainDuringThePass",
+         [](ChangedByTheirOwnCodeTest& t) {
+             // b detaches a, which moves d to where the pass has been, and then registers a, or d, again at the end.
+             for (const std::string_view returning : {"a", "d"}) {
+                 t.journal.clear();
+                 NodeCycle node;
+                 node.init();
+                 const auto a = node.registerItem(t.probe("a"));
+                 const auto b = node.registerItem(t.probe("b"));
+                 node.registerItem(t.probe("c"));
+                 const auto d = node.registerItem(t.probe("d"));
+                 b->onUpdate = [&node, a, back = returning == "a" ? a : d] {
+                     if (a->registry()) {
+                         node.detach(*a);
+                         if (back != a) {
+                             node.detach(*back);
+                         }
+                         node.registerItem(back);
+                     }
+                 };
+                 node.update();
+                 EXPECT_THAT(t.journal, testing::UnorderedElementsAre("a", "b", "c", "d"))
+                     << "with " << returning << " back";
+             }
          }},
     };
 }

@@ -268,6 +268,34 @@ std::vector<Site<WalkedListsTest>> WalkedListsTest::sites() {
              root.render(root.time() + 0.02);
              EXPECT_EQ(lastRenders, 2) << "once within the other rendering, and once in its own";
          }},
+        {"AVisitThatInsertsOrErasesBeforeTheNextEntry",
+         [](WalkedListsTest& /*t*/) {
+             using Entries = std::vector<std::shared_ptr<std::string>>;
+             const auto entry = [](const char* name) { return std::make_shared<std::string>(name); };
+             struct Change {
+                 const char* what;
+                 void (*make)(Entries& entries, const std::shared_ptr<std::string>& added);
+             };
+             const std::array changes{
+                 Change{"inserts at the front",
+                        [](Entries& entries, const auto& added) { entries.insert(entries.begin(), added); }},
+                 Change{"inserts just after itself",
+                        [](Entries& entries, const auto& added) { entries.insert(entries.begin() + 1, added); }},
+                 Change{"erases itself",
+                        [](Entries& entries, const auto& /*added*/) { entries.erase(entries.begin()); }},
+             };
+             for (const Change& change : changes) {
+                 Entries entries{entry("a"), entry("b"), entry("c")};
+                 std::vector<std::string> visited;
+                 walk(entries, [&](const std::shared_ptr<std::string>& visiting) {
+                     visited.push_back(*visiting);
+                     if (*visiting == "a") {
+                         change.make(entries, entry("new"));
+                     }
+                 });
+                 EXPECT_EQ(visited, (std::vector<std::string>{"a", "b", "c"})) << "a visit of a that " << change.what;
+             }
+         }},
         {"ATweenedSetterThatSetsThePropertyAgain",
          [](WalkedListsTest& /*t*/) {
              TweenRoot& root = TweenLibrary::instance().secondsRoot();

@@ -52,7 +52,7 @@ public:
     explicit operator bool() const noexcept { return _body != nullptr; }
     friend bool operator==(const Callback& callback, std::nullptr_t) noexcept { return !callback; }
     /// For a walk, which knows an entry by it: copies share one.
-    friend std::weak_ptr<const void> identityOf(const Callback& callback) { return callback._body; }
+    friend const auto& identityOf(const Callback& callback) { return callback._body; }
 
     /// The stored callable, if it is a `Function`; none otherwise.
     template <class Function>

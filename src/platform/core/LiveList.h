@@ -6,15 +6,16 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace platform {
 
-/// Who an entry of a walked container is: a weak pointer to its owner's count, which no entry made later can share
-/// while the walk holds it. A `Ref` and a `Callback` give theirs too.
+/// Who an entry of a walked container is: a pointer to its owner's count, which no entry made later can share while
+/// the walk holds a weak one. A `Ref` and a `Callback` give theirs too, without a copy, so that a look costs no count.
 template <class T>
-std::weak_ptr<const void> identityOf(const std::shared_ptr<T>& entry) {
+const std::shared_ptr<T>& identityOf(const std::shared_ptr<T>& entry) {
     return entry;
 }
 
@@ -27,6 +28,8 @@ std::vector<std::weak_ptr<const void>>& walkedIdentities();
 /// Takes the identities of a walk's entries, and lets go of them when the walk ends, however it ends.
 class WalkedEntries {
 public:
+    static constexpr std::size_t GONE = static_cast<std::size_t>(-1);
+
     template <class Entries>
     explicit WalkedEntries(const Entries& entries) : _first(walkedIdentities().size()), _count(entries.size()) {
         for (std::size_t i = 0; i < _count; ++i) {
@@ -39,15 +42,38 @@ public:
 
     std::size_t count() const { return _count; }
 
-    /// Whether `entry` is the one that stood at `index` when the walk began.
-    template <class Entry>
-    bool wasThere(std::size_t index, const Entry& entry) const {
+    /// Where the entry that stood at `index` when the walk began stands now; `GONE` when it is there no more. It is
+    /// looked for at `expected` first, and then ever further from there on either side, for what is inserted or
+    /// erased before it moves it by as many places.
+    template <class Entries>
+    std::size_t find(std::size_t index, const Entries& entries, std::size_t expected) const {
         const std::weak_ptr<const void>& was = walkedIdentities()[_first + index];
-        const std::weak_ptr<const void> is = identityOf(entry);
-        return !was.owner_before(is) && !is.owner_before(was);
+        const std::size_t size = entries.size();
+        if (expected < size && isIt(was, entries[expected])) {
+            return expected;
+        }
+        if (was.expired()) {
+            return GONE; // nothing owns it any more, so no entry can be it
+        }
+        expected = std::min(expected, size);
+        for (std::size_t distance = 1; expected + distance < size || distance <= expected; ++distance) {
+            if (expected + distance < size && isIt(was, entries[expected + distance])) {
+                return expected + distance;
+            }
+            if (distance <= expected && isIt(was, entries[expected - distance])) {
+                return expected - distance;
+            }
+        }
+        return GONE;
     }
 
 private:
+    template <class Entry>
+    static bool isIt(const std::weak_ptr<const void>& was, const Entry& entry) {
+        const auto& is = identityOf(entry);
+        return !was.owner_before(is) && !is.owner_before(was);
+    }
+
     std::size_t _first;
     std::size_t _count;
 };
@@ -55,30 +81,42 @@ private:
 } // namespace detail
 
 /// Visits `entries` in order, as an event dispatch visits its listeners, for a container whose entries run
-/// code that may change it. It visits only the entries there at the start, each where it stood then, and copies
-/// each before its code runs (for a callback, a shared owner or a `Ref` that is a count, not an allocation). So
-/// the code may add entries, which wait for the next walk, drop or replace entries at the end, clear them all and
-/// fill them again, and let go of the entry that runs it. An entry that is empty, dropped or replaced by the time
-/// the walk reaches it is passed over. A release scope is open throughout, so that the shared owner of the
-/// container may be released too. A walk allocates nothing, once walks as deep and as long have run.
+/// code that may change it. It visits each entry there at the start that is still there when its turn comes,
+/// once, in the order they stood in at the start, and copies each before its code runs (for a callback, a shared
+/// owner or a `Ref` that is a count, not an allocation). So the code may insert, erase, move or replace entries
+/// anywhere, clear them all and fill them again, and let go of the entry that runs it: what it adds waits for the
+/// next walk, and an entry that is empty, dropped or replaced by the time the walk reaches it is passed over. A
+/// release scope is open throughout, so that the shared owner of the container may be released too.
 ///
-/// Removing from the middle would shift the entries under the walk: a container that does so is a `LiveList`.
+/// The walk knows each entry by who it is, and looks for it first where the last one visited was followed, so a visit
+/// costs a look when nothing moved, and a search from that place when something did. A walk allocates nothing, once
+/// walks as deep and as long have run. `visit` is given the entry, and where it stands, when it takes both.
 template <class Entries, class Visit>
 void walk(Entries& entries, Visit&& visit) {
     const ReleaseScope scope;
     const detail::WalkedEntries walked(entries);
-    for (std::size_t i = 0; i < std::min(walked.count(), entries.size()); ++i) {
+    for (std::size_t i = 0, expected = 0; i < walked.count(); ++i) {
+        const std::size_t at = walked.find(i, entries, expected);
+        if (at == detail::WalkedEntries::GONE) {
+            continue;
+        }
+        expected = at + 1;
         // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy keeps the entry while its code runs
-        if (const auto entry = entries[i]; entry && walked.wasThere(i, entry)) {
-            visit(entry);
+        if (const auto entry = entries[at]; entry) {
+            if constexpr (std::is_invocable_v<Visit&, decltype(entry), std::size_t>) {
+                visit(entry, at);
+            } else {
+                visit(entry);
+            }
         }
     }
 }
 
-/// A list that the code of its entries may change anywhere while it is walked. An entry removed during a walk
-/// is emptied, so that no walk misses or repeats one, and swept out when the outermost walk ends, also when a
-/// visit throws. Entries keep the order in which they were added; an empty one is never added. A copy, or a
-/// list moved from one, is not being walked, and a list that takes others' entries during a walk ends that walk.
+/// A list that the code of its entries may change anywhere while it is walked, and that searches for nothing: an
+/// entry removed during a walk is emptied in its place, so that no walk misses or repeats one, and swept out when the
+/// outermost walk ends, also when a visit throws. Entries keep the order in which they were added; an empty one is
+/// never added. A copy, or a list moved from one, is not being walked, and a list that takes others' entries during a
+/// walk ends that walk.
 template <class T>
 class LiveList {
 public:

@@ -82,7 +82,7 @@ public:
     bool isAlive() const { return _isAlive && *_isAlive; }
 
     /// The same for every lifeline of one object, and shared by no other object while it is held.
-    friend std::weak_ptr<const void> identityOf(const Lifeline& life) { return life._isAlive; }
+    friend const std::shared_ptr<const bool>& identityOf(const Lifeline& life) { return life._isAlive; }
 
 private:
     std::shared_ptr<const bool> _isAlive;

@@ -36,7 +36,7 @@ public:
 
     friend bool operator==(const Ref& ref, const T* object) { return ref.get() == object; }
     /// For a walk, which knows an entry by it.
-    friend std::weak_ptr<const void> identityOf(const Ref& ref) { return identityOf(ref._lifeline); }
+    friend const std::shared_ptr<const bool>& identityOf(const Ref& ref) { return identityOf(ref._lifeline); }
 
 private:
     T* _object = nullptr;

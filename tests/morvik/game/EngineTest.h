@@ -28,6 +28,8 @@ public:
 
     std::function<void()> onUpdate;
 
+    const std::string& name() const { return _name; }
+
     bool update() override {
         _journal.push_back(_name);
         if (onUpdate) {

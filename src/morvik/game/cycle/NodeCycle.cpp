@@ -7,6 +7,7 @@
 #include "platform/core/ScopedValue.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace morvik {
 
@@ -51,9 +52,19 @@ void NodeCycle::registerAt(CyclePtr item, std::size_t index) {
         return;
     }
     item->setRegistry(this); // first, as it may refuse
-    _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(std::min(index, _children.size())), item);
+    const std::size_t at = std::min(index, _children.size());
+    // One that the passes under way have reached already, and that left since, is not reached again.
+    const bool isReached = _pass.number != 0 && containsItem(_leftOnceReached, *item);
+    if (_pass.number != 0) {
+        markReached();
+        if (at < _pass.next && !isReached) {
+            _pass.isBehindChanged = true;
+        }
+    }
+    _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(at), item);
+    _reachedIn.insert(_reachedIn.begin() + static_cast<std::ptrdiff_t>(at), isReached ? _pass.number : 0);
     _removals.reserve(_children.capacity()); // so that an update allocates nothing
-    _behindThePass.reserve(_children.capacity());
+    _leftOnceReached.reserve(_children.capacity());
     if (isInited() && !item->isInited()) {
         item->init();
     }
@@ -76,10 +87,18 @@ CyclePtr NodeCycle::takeOut(const ICycle& item) {
     if (position == _children.end()) {
         return nullptr;
     }
-    if (_next != AT_END && position < _children.begin() + static_cast<std::ptrdiff_t>(_next) &&
-        _children.size() > _next) {
-        _behindThePass.push_back(_children.back()); // which the swap puts where the pass has been
+    const auto at = static_cast<std::size_t>(position - _children.begin());
+    if (_pass.number != 0) {
+        markReached();
+        if (at < _pass.next) {
+            _pass.isBehindChanged = true; // the last child goes where the pass has been
+        }
+        if (_reachedIn[at] >= _pass.number && !containsItem(_leftOnceReached, item)) {
+            _leftOnceReached.push_back(*position);
+        }
     }
+    std::swap(_reachedIn[at], _reachedIn.back());
+    _reachedIn.pop_back();
     return swapRemove(_children, position);
 }
 
@@ -111,27 +130,50 @@ bool NodeCycle::update() {
         return true;
     }
     const platform::ReleaseScope scope;
-    _removals.clear(); // a pass that a child ended by throwing leaves its finds behind
-    _behindThePass.clear();
-    const platform::ScopedValue pass(_next, 0);
-    for (std::size_t late = 0;;) {
-        const bool isInPlace = _next < _children.size();
-        if (!isInPlace && late >= _behindThePass.size()) {
-            break;
-        }
-        const CyclePtr& entry = isInPlace ? _children[_next++] : _behindThePass[late++];
-        if (!isInPlace && entry->registry() != this) {
-            continue; // gone since it was moved
-        }
-        if (entry->isActivated()) {
-            entry->update(); // after which the entry may be gone, though the child is not
-        } else if (entry->isDisposed()) {
-            _removals.push_back(entry);
-        }
+    const bool isOutermost = _pass.number == 0;
+    _removals.clear(); // a pass that a child ended by throwing leaves its finds behind, and its notes
+    if (isOutermost) {
+        _leftOnceReached.clear();
     }
-    _behindThePass.clear();
+    reachChildren();
+    if (isOutermost) {
+        _leftOnceReached.clear(); // which lets go of the children that left
+    }
     removeDisposedChildren();
     return true;
+}
+
+void NodeCycle::reachChildren() {
+    const bool isWithinAPass = _pass.number != 0;
+    if (isWithinAPass) {
+        markReached(); // so that the outer pass goes on by the marks, which this one leaves above its number
+    }
+    const platform::ScopedValue pass(_pass, Pass{.number = ++_passes, .isMarking = isWithinAPass});
+    do {
+        _pass.isBehindChanged = false;
+        for (_pass.next = 0; _pass.next < _children.size();) {
+            const std::size_t at = _pass.next++;
+            if (_pass.isMarking) {
+                if (_reachedIn[at] >= _pass.number) {
+                    continue; // by this pass, or by one that a child ran within it
+                }
+                _reachedIn[at] = _pass.number;
+            }
+            const CyclePtr& entry = _children[at];
+            if (entry->isActivated()) {
+                entry->update(); // after which the entry may be gone, though the child is not
+            } else if (entry->isDisposed()) {
+                _removals.push_back(entry);
+            }
+        }
+    } while (_pass.isBehindChanged);
+}
+
+void NodeCycle::markReached() {
+    if (!_pass.isMarking) { // nothing has moved in this pass, so it has reached the children before its place
+        std::fill_n(_reachedIn.begin(), std::min(_pass.next, _reachedIn.size()), _pass.number);
+        _pass.isMarking = true;
+    }
 }
 
 void NodeCycle::removeDisposedChildren() {
@@ -157,12 +199,13 @@ bool NodeCycle::destroy(bool validateDispose) {
     }
     const platform::ReleaseScope scope;
     _removals.clear();
-    _behindThePass.clear();
+    _leftOnceReached.clear();
     visitBackward(_children, [validateDispose](ICycle& child) { child.destroy(validateDispose); });
     if (validateDispose) {
         warnOfUndisposedChildren();
     }
     _children.clear();
+    _reachedIn.clear();
     LeafCycle::destroy(validateDispose);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "platform/core/LiveList.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -25,19 +26,22 @@ public:
     /// Takes the child out and leaves it to the caller.
     CyclePtr detach(ICycle& item);
 
-    /// Calls `callBack(child, index, list)` for every child in order, as a walk visits them: the callback may
-    /// register and unregister children, and a child that it adds waits for the next call. One that it unregisters
-    /// takes the last child into its place, which this call then passes over.
+    /// Calls `callBack(child, index, list)` for every child in order, as a walk visits them, with the index at which
+    /// the child stands then: each child there at the start that stays, once, whatever the callback registers,
+    /// detaches or unregisters, and wherever. A child that it adds waits for the next call.
     template <class CallBack>
     void callForEach(CallBack callBack) const {
-        std::size_t index = 0;
-        platform::walk(_children, [&](const CyclePtr& child) { callBack(*child, index++, _children); });
+        platform::walk(_children,
+                       [&](const CyclePtr& child, std::size_t index) { callBack(*child, index, _children); });
     }
 
     void init() override;
     void reset(std::string_view type = {}) override;
-    /// Updates the activated children, then unregisters the disposed ones. A child added at the end during the pass is
-    /// updated in it too, and one that leaves makes the pass miss no other.
+    /// Updates the activated children, then unregisters the disposed ones. The pass reaches each child once: each one
+    /// there at its start that is still there when its turn comes, and each one added during it, wherever it is put.
+    /// It goes by index, so a child added ahead of it is reached in its place, and one put where the pass has been,
+    /// or moved there as the last child takes the place of one that leaves, at the end. A child that leaves and is
+    /// registered again is not reached twice.
     bool update() override;
     /// The children are not disposed.
     void dispose() override;
@@ -52,16 +56,32 @@ protected:
     virtual void registerAt(CyclePtr item, std::size_t index = AT_END);
 
 private:
-    /// Swaps the last child into the place of `item`; none when it is not there. During a pass, a last child that
-    /// this moves to where the pass has been is noted, for the pass to update it at the end.
+    /// What a pass under way has done so far.
+    struct Pass {
+        std::uint64_t number = 0; // 0 when no pass is under way
+        std::size_t next = 0;     // the place that it looks at next
+        /// Whether it marks each child that it reaches. It does from the first change of the children on.
+        bool isMarking = false;
+        /// Whether a child that it has not reached stands where it has been.
+        bool isBehindChanged = false;
+    };
+
+    /// Swaps the last child into the place of `item`; none when it is not there.
     CyclePtr takeOut(const ICycle& item);
+    /// Reaches every child that the pass has not reached yet, by index from the first, and goes round again while
+    /// children are put where it has been.
+    void reachChildren();
+    /// Has the pass under way mark the children that it has reached, before they move.
+    void markReached();
     void removeDisposedChildren();
     void warnOfUndisposedChildren() const;
 
     std::vector<CyclePtr> _children;
+    std::vector<std::uint64_t> _reachedIn; // beside each child, the number of the last marking pass that reached it
     std::vector<CyclePtr> _removals;
-    std::vector<CyclePtr> _behindThePass;
-    std::size_t _next = AT_END; // during a pass, the first child that it has not reached
+    std::vector<CyclePtr> _leftOnceReached; // children that left after the passes under way reached them
+    std::uint64_t _passes = 0;              // begun so far, which numbers them from 1
+    Pass _pass;                             // the innermost pass under way
 };
 
 } // namespace morvik
