@@ -66,8 +66,9 @@ int main(int argc, char* argv[]) {
         std::cerr << "quorvane: " << error.what() << '\n';
         // From a terminal the line is the message, and the start ends with it rather than wait on a box for a click.
         // Started from the desktop's menu, the player sees no standard error, and the box is how they learn why.
-        // Without a display it does nothing.
+        // Without a display it does nothing. A logout's SIGTERM ends it, as the game is no longer there to quit.
         if (isatty(STDERR_FILENO) == 0) {
+            desktop::releaseQuitSignals();
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvane", error.what(), nullptr);
         }
         return EXIT_FAILURE;

@@ -21,6 +21,12 @@ void catchQuitSignals() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+void releaseQuitSignals() {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::signal(signal, SIG_DFL);
+    }
+}
+
 bool hasQuitSignal() {
     return isSignalled;
 }
