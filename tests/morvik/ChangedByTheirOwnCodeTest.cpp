@@ -17,6 +17,7 @@
 #include "support/SiteTable.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -43,6 +44,52 @@ public:
 
 private:
     platform::ScreenNavigatorItem& _item;
+};
+
+/// A cycle that notes its init, reset, each change of its activation and its destroy in a journal, as "init a", and
+/// then runs `onStep` with the step's name.
+class Stepper : public LeafCycle {
+public:
+    Stepper(Journal& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
+
+    std::function<void(std::string_view step)> onStep;
+
+    void init() override {
+        if (!isInited()) {
+            LeafCycle::init();
+            note("init");
+        }
+    }
+    void reset(std::string_view type = {}) override {
+        LeafCycle::reset(type);
+        if (type != INIT_CYCLE) {
+            note("reset");
+        }
+    }
+    void setActivated(bool isActivated) override {
+        if (isActivated != this->isActivated()) {
+            LeafCycle::setActivated(isActivated);
+            note(isActivated ? "on" : "off");
+        }
+    }
+    bool destroy(bool validateDispose = false) override {
+        if (!LeafCycle::destroy(validateDispose)) {
+            return false;
+        }
+        note("destroy");
+        return true;
+    }
+
+private:
+    void note(std::string_view step) {
+        _journal.push_back(std::string(step) + " " + _name);
+        if (onStep) {
+            onStep(step);
+        }
+    }
+
+    Journal& _journal;
+    std::string _name;
 };
 
 class ChangedByTheirOwnCodeTest : public platform::KitTest,
@@ -86,6 +133,65 @@ protected:
         object->addPostCycle(probe("c"));
         object->init();
         return object;
+    }
+
+    /// A change that a child makes to its game object.
+    using Change = void (*)(ChangedByTheirOwnCodeTest& t, BaseGameObject& object);
+
+    /// A change that the child named `changer` makes as it notes the step, and what the children then note of it.
+    struct StepCase {
+        std::string_view what;
+        std::string_view changer;
+        Change change;
+        Journal noted;
+    };
+
+    static void addsAPreCycle(ChangedByTheirOwnCodeTest& t, BaseGameObject& object) {
+        object.addPreCycle(create<Stepper>(t.journal, "p"));
+    }
+
+    static void detachesTheFirstChild(ChangedByTheirOwnCodeTest& /*t*/, BaseGameObject& object) {
+        ICycle* first = nullptr;
+        object.callForEach([&first](ICycle& child, std::size_t index, const auto& /*list*/) {
+            if (index == 0) {
+                first = &child;
+            }
+        });
+        object.detach(*first);
+    }
+
+    /// For each case, leads a fresh game object through `run`, which takes it through `step` (by `init` at the
+    /// latest); its children are the pre-cycle "a" and the post-cycles "b" and "c", in that order, and the changer
+    /// makes the change the first time it notes that step. Then checks what the children noted of the step, in order.
+    void checkStep(std::string_view step, void (*run)(BaseGameObject& object), const std::vector<StepCase>& cases) {
+        for (const StepCase& stepCase : cases) {
+            journal.clear();
+            const auto object = create<BaseGameObject>(timer, nullptr);
+            for (const std::string_view name : {"a", "b", "c"}) {
+                auto child = create<Stepper>(journal, std::string(name));
+                if (name == stepCase.changer) {
+                    child->onStep = [this, &object = *object, step, change = stepCase.change,
+                                     isFirst = true](std::string_view noted) mutable {
+                        if (noted == step && std::exchange(isFirst, false)) {
+                            change(*this, object);
+                        }
+                    };
+                }
+                if (name == "a") {
+                    object->addPreCycle(std::move(child));
+                } else {
+                    object->addPostCycle(std::move(child));
+                }
+            }
+            run(*object);
+            Journal noted;
+            for (const std::string& line : journal) {
+                if (line.starts_with(step) && line.size() > step.size() && line[step.size()] == ' ') {
+                    noted.push_back(line.substr(step.size() + 1));
+                }
+            }
+            EXPECT_EQ(noted, stepCase.noted) << step << " where " << stepCase.changer << " " << stepCase.what;
+        }
     }
 
     Journal journal;
@@ -332,6 +438,50 @@ std::vector<Site<ChangedByTheirOwnCodeTest>> ChangedByTheirOwnCodeTest::sites() 
                  EXPECT_THAT(t.journal, testing::UnorderedElementsAre("a", "b", "c", "d"))
                      << "with " << returning << " back";
              }
+         }},
+        {"AChildThatChangesItsObjectAsTheObjectIsInitialised",
+         [](ChangedByTheirOwnCodeTest& t) {
+             t.checkStep("init", [](BaseGameObject& object) { object.init(); },
+                         {{"adds a pre-cycle, which goes in before it", "b", addsAPreCycle, {"a", "b", "p", "c"}},
+                          {"detaches the first child, which puts the last in its place",
+                           "b",
+                           detachesTheFirstChild,
+                           {"a", "b", "c"}}});
+         }},
+        {"AChildThatChangesItsObjectAsTheObjectIsReset",
+         [](ChangedByTheirOwnCodeTest& t) {
+             t.checkStep("reset",
+                         [](BaseGameObject& object) {
+                             object.init();
+                             object.reset();
+                         },
+                         {{"adds a pre-cycle, which goes in before it", "b", addsAPreCycle, {"a", "b", "c"}},
+                          {"detaches the first child, which puts the last in its place",
+                           "b",
+                           detachesTheFirstChild,
+                           {"a", "b", "c"}}});
+         }},
+        {"AChildThatChangesItsObjectAsTheObjectIsDeactivatedWithItsChildren",
+         [](ChangedByTheirOwnCodeTest& t) {
+             t.checkStep("off",
+                         [](BaseGameObject& object) {
+                             object.init();
+                             object.hasBatchActivate = true;
+                             object.setActivated(false);
+                         },
+                         {{"detaches the first child, which puts the last in its place",
+                           "b",
+                           detachesTheFirstChild,
+                           {"a", "b", "c"}}});
+         }},
+        {"AChildThatChangesItsObjectAsTheObjectIsDestroyed",
+         [](ChangedByTheirOwnCodeTest& t) {
+             t.checkStep("destroy",
+                         [](BaseGameObject& object) {
+                             object.init();
+                             object.destroy();
+                         },
+                         {{"adds a pre-cycle, which goes in before the others", "c", addsAPreCycle, {"c", "b", "a"}}});
          }},
     };
 }

@@ -53,4 +53,17 @@ void visitBackward(const List& list, Visitor visit) {
     }
 }
 
+/// A list seen from its last entry to its first, for a walk that goes that way.
+template <class List>
+class LastToFirst {
+public:
+    explicit LastToFirst(const List& list) : _list(&list) {}
+
+    std::size_t size() const { return _list->size(); }
+    const auto& operator[](std::size_t index) const { return (*_list)[_list->size() - 1 - index]; }
+
+private:
+    const List* _list;
+};
+
 } // namespace morvik

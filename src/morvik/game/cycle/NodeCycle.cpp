@@ -32,7 +32,7 @@ void NodeCycle::setActivated(bool isActivated) {
     }
     LeafCycle::setActivated(isActivated);
     if (hasBatchActivate) {
-        visitForward(_children, [isActivated](ICycle& child) { child.setActivated(isActivated); });
+        platform::walk(_children, [isActivated](const CyclePtr& child) { child->setActivated(isActivated); });
     }
 }
 
@@ -65,7 +65,7 @@ void NodeCycle::registerAt(CyclePtr item, std::size_t index) {
     _reachedIn.insert(_reachedIn.begin() + static_cast<std::ptrdiff_t>(at), isReached ? _pass.number : 0);
     _removals.reserve(_children.capacity()); // so that an update allocates nothing
     _leftOnceReached.reserve(_children.capacity());
-    if (isInited() && !item->isInited()) {
+    if ((isInited() || _isIniting) && !item->isInited()) {
         item->init();
     }
 }
@@ -110,14 +110,15 @@ CyclePtr NodeCycle::unregister(ICycle& item) {
 
 void NodeCycle::init() {
     const platform::ReleaseScope scope;
-    visitForward(_children, [](ICycle& child) { child.init(); });
+    const platform::ScopedValue initing(_isIniting, true);
+    platform::walk(_children, [](const CyclePtr& child) { child->init(); });
     LeafCycle::init();
 }
 
 void NodeCycle::reset(std::string_view type) {
     if (type != INIT_CYCLE) {
-        visitForward(_children, [type](ICycle& child) {
-            if (auto* recyclable = dynamic_cast<IRecycle*>(&child)) {
+        platform::walk(_children, [type](const CyclePtr& child) {
+            if (auto* recyclable = dynamic_cast<IRecycle*>(child.get())) {
                 recyclable->reset(type);
             }
         });
@@ -200,7 +201,8 @@ bool NodeCycle::destroy(bool validateDispose) {
     const platform::ReleaseScope scope;
     _removals.clear();
     _leftOnceReached.clear();
-    visitBackward(_children, [validateDispose](ICycle& child) { child.destroy(validateDispose); });
+    const LastToFirst children(_children);
+    platform::walk(children, [validateDispose](const CyclePtr& child) { child->destroy(validateDispose); });
     if (validateDispose) {
         warnOfUndisposedChildren();
     }

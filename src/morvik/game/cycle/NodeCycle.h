@@ -17,6 +17,8 @@ public:
     /// Whether every change of the node's activation is forced on all its children.
     bool hasBatchActivate = true;
 
+    /// With batch activation, the children take the change as a walk visits them: each one there at the start that
+    /// stays, once, in order, whatever they register, detach or move meanwhile.
     void setActivated(bool isActivated) override;
 
     bool isRegistered(const ICycle& item) const override;
@@ -35,7 +37,10 @@ public:
                        [&](const CyclePtr& child, std::size_t index) { callBack(*child, index, _children); });
     }
 
+    /// Initialises the children as a walk visits them, and then the node. A child registered meanwhile is initialised
+    /// at once, as in a node that is initialised, so that every child that the node holds then is.
     void init() override;
+    /// Resets the children as a walk visits them, unless it is the reset of `init`, and then the node.
     void reset(std::string_view type = {}) override;
     /// Updates the activated children, then unregisters the disposed ones. The pass reaches each child once: each one
     /// there at its start that is still there when its turn comes, and each one added during it, wherever it is put.
@@ -45,14 +50,14 @@ public:
     bool update() override;
     /// The children are not disposed.
     void dispose() override;
-    /// The children are destroyed, last to first, and go to no pool.
+    /// The children are destroyed, last to first as a walk visits them, and go to no pool.
     bool destroy(bool validateDispose = false) override;
 
 protected:
     static constexpr std::size_t AT_END = std::numeric_limits<std::size_t>::max();
 
     void registerCycle(CyclePtr item) override;
-    /// Initialises the item when this node is initialised. An item of another registry is an error.
+    /// Initialises the item when this node is initialised, or is being. An item of another registry is an error.
     virtual void registerAt(CyclePtr item, std::size_t index = AT_END);
 
 private:
@@ -82,6 +87,7 @@ private:
     std::vector<CyclePtr> _leftOnceReached; // children that left after the passes under way reached them
     std::uint64_t _passes = 0;              // begun so far, which numbers them from 1
     Pass _pass;                             // the innermost pass under way
+    bool _isIniting = false;                // while `init` is under way
 };
 
 } // namespace morvik
