@@ -1,4 +1,5 @@
 #include "desktop/DesktopHost.h"
+#include "desktop/FailureBox.h"
 #include "desktop/FrameLoop.h"
 #include "desktop/GameClaim.h"
 #include "desktop/Options.h"
@@ -10,9 +11,6 @@
 #include "quorvane/Launch.h"
 #include "quorvane/data/EmbeddedAssets.h"
 #include "quorvane/data/ServiceSettings.h"
-
-#include <SDL.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -64,13 +62,7 @@ int main(int argc, char* argv[]) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "quorvane: " << error.what() << '\n';
-        // From a terminal the line is the message, and the start ends with it rather than wait on a box for a click.
-        // Started from the desktop's menu, the player sees no standard error, and the box is how they learn why.
-        // Without a display it does nothing. A logout's SIGTERM ends it, as the game is no longer there to quit.
-        if (isatty(STDERR_FILENO) == 0) {
-            desktop::releaseQuitSignals();
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvane", error.what(), nullptr);
-        }
+        desktop::showFailure(error.what());
         return EXIT_FAILURE;
     }
 }
