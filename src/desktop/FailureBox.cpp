@@ -27,12 +27,17 @@ std::string inLines(std::string_view text, std::size_t width) {
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find(' ', start), text.size());
         std::string_view word = text.substr(start, end - start);
-        for (bool isNewWord = true; word.size() > width && word.find('/', 1) < word.size() - 1; isNewWord = false) {
-            const std::size_t cut = word.find('/', 1) + 1;
-            add(word.substr(0, cut), isNewWord);
-            word.remove_prefix(cut);
+        bool isNewWord = true;
+        while (word.size() > width) {
+            const std::size_t slash = word.find('/', 1);
+            if (slash >= word.size() - 1) {
+                break; // no slash to break it after
+            }
+            add(word.substr(0, slash + 1), isNewWord);
+            word.remove_prefix(slash + 1);
+            isNewWord = false;
         }
-        add(word, word.data() == text.data() + start);
+        add(word, isNewWord);
         start = end + 1;
     }
     return lines;
