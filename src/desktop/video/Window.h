@@ -5,6 +5,7 @@
 #include "desktop/video/Letterbox.h"
 #include "platform/core/Bitmap.h"
 
+#include <optional>
 #include <string>
 
 namespace desktop {
@@ -27,15 +28,20 @@ public:
     void setIcon(const platform::Bitmap& icon);
     void show();
     void toggleFullscreen();
+    bool isFullscreen() const;
 
     /// In the units of mouse positions, which on a dense display are larger than pixels.
     platform::Size size() const;
     Letterbox letterbox() const { return {_screen, size()}; }
 
 private:
+    void setFullscreen(bool isWanted);
+
     platform::ScreenMetrics _screen;
     SdlSubsystem _video;
     Handle<SDL_Window, SDL_DestroyWindow> _window;
+    /// Where the window goes back to while it covers the display by itself rather than through SDL.
+    std::optional<SDL_Rect> _windowedArea;
 };
 
 } // namespace desktop
