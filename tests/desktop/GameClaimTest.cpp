@@ -8,6 +8,8 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -152,6 +154,35 @@ void chownAll(const fs::path& root, uid_t user, gid_t group) {
     }
 }
 
+/// A group with an entry that lists no one and is no one's primary group.
+gid_t groupOfNoOne() {
+    std::vector<gid_t> primary;
+    setpwent();
+    for (const passwd* user = getpwent(); user != nullptr; user = getpwent()) {
+        primary.push_back(user->pw_gid);
+    }
+    endpwent();
+    std::optional<gid_t> found;
+    setgrent();
+    for (const group* entry = getgrent(); entry != nullptr && !found; entry = getgrent()) {
+        if (entry->gr_mem[0] == nullptr && std::ranges::find(primary, entry->gr_gid) == primary.end()) {
+            found = entry->gr_gid;
+        }
+    }
+    endgrent();
+    EXPECT_TRUE(found) << "the system has no group that holds no one";
+    return found.value_or(0);
+}
+
+/// A group number that no entry names.
+gid_t groupWithoutEntry() {
+    gid_t group = 1999;
+    while (getgrgid(group) != nullptr) {
+        ++group;
+    }
+    return group;
+}
+
 /// A database of the user's that is no game's.
 void makeDatabase(const fs::path& file) {
     platform::OtherProgram(file).run("CREATE TABLE mine (x); INSERT INTO mine VALUES (1)");
@@ -225,6 +256,22 @@ TEST_F(GameClaimTest, AGamePlaysOnlyOnADataFolderOfTheUsersAloneAndWritesThrough
              return place / "data";
          },
          "The group nogroup may write to", true},
+        {"a folder of mode 0770 with a group that holds no one",
+         [&](const fs::path& place) {
+             playedOn(place / "data");
+             EXPECT_EQ(chown((place / "data").c_str(), geteuid(), groupOfNoOne()), 0);
+             fs::permissions(place / "data", fs::perms::owner_all | fs::perms::group_all);
+             return place / "data";
+         },
+         "may write to", true},
+        {"a folder of mode 0770 with a group that has no entry",
+         [&](const fs::path& place) {
+             playedOn(place / "data");
+             EXPECT_EQ(chown((place / "data").c_str(), geteuid(), groupWithoutEntry()), 0);
+             fs::permissions(place / "data", fs::perms::owner_all | fs::perms::group_all);
+             return place / "data";
+         },
+         "has no entry that tells who is in it", true},
         {"a folder of mode 0775 with a group of the user's alone",
          [&](const fs::path& place) {
              playedOn(place / "data");

@@ -35,29 +35,49 @@ std::string userName(uid_t user) {
     return fmt::format("user {}", user);
 }
 
-/// Whether no user but `user` is in the group: none has it as their primary group, and none else is listed in it,
-/// as in the group of their own that many systems give each user.
-bool holdsOnly(gid_t group, uid_t user) {
-    // The password database is walked through one cursor that the whole process shares.
+/// Who is in a group, as far as the system's databases tell.
+enum class Members { UserAlone, Others, NotTheUser, Unknown };
+
+/// Whether `user` is in the group, as their primary group or listed in it, and no one else is: none else has it as
+/// their primary group or is listed in any entry of it, as in the group of their own that many systems give each
+/// user. A group without an entry is one whose members cannot be told.
+Members membersOf(gid_t group, uid_t user) {
+    // The group and password databases are walked through cursors that the whole process shares.
     static std::mutex walking;
     const std::lock_guard lock(walking);
-    const struct group* entry = getgrgid(group);
-    if (entry == nullptr) {
-        return false; // who is in it cannot be told
-    }
-    for (char* const* member = entry->gr_mem; *member != nullptr; ++member) {
-        const passwd* listed = getpwnam(*member);
-        if (listed == nullptr || listed->pw_uid != user) {
-            return false;
+    const passwd* own = getpwuid(user);
+    bool isIn = own != nullptr && own->pw_gid == group;
+    const std::string ownName = own != nullptr ? own->pw_name : "";
+    bool hasEntry = false;
+    bool hasOthers = false;
+    setgrent();
+    for (const struct group* entry = getgrent(); entry != nullptr && !hasOthers; entry = getgrent()) {
+        if (entry->gr_gid != group) {
+            continue;
+        }
+        hasEntry = true;
+        for (char* const* member = entry->gr_mem; *member != nullptr && !hasOthers; ++member) {
+            if (!ownName.empty() && ownName == *member) {
+                isIn = true;
+            } else {
+                const passwd* listed = getpwnam(*member);
+                hasOthers = listed == nullptr || listed->pw_uid != user;
+            }
         }
     }
-    bool isAlone = true;
+    endgrent();
     setpwent();
-    for (const passwd* other = getpwent(); other != nullptr && isAlone; other = getpwent()) {
-        isAlone = other->pw_gid != group || other->pw_uid == user;
+    for (const passwd* other = getpwent(); other != nullptr && !hasOthers; other = getpwent()) {
+        hasOthers = other->pw_gid == group && other->pw_uid != user;
     }
     endpwent();
-    return isAlone;
+    if (!hasEntry) {
+        return Members::Unknown;
+    }
+    if (hasOthers) {
+        return Members::Others;
+    }
+    return isIn ? Members::UserAlone : Members::NotTheUser;
 }
 
 std::string groupName(gid_t group) {
@@ -88,10 +108,26 @@ std::string whyNotOwn(const FileDescriptor& folder, const fs::path& path) {
                            "can: mend it with chmod go-w {}.",
                            path.string(), mode, path.string());
     }
-    if ((mode & S_IWGRP) != 0 && !holdsOnly(facts.st_gid, geteuid())) {
-        return fmt::format("The group {} may write to {} and holds other users than you, and the game keeps its files "
-                           "only where no one else can: mend it with chmod g-w {}.",
-                           groupName(facts.st_gid), path.string(), path.string());
+    if ((mode & S_IWGRP) != 0) {
+        const char* why = nullptr;
+        switch (membersOf(facts.st_gid, geteuid())) {
+        case Members::UserAlone:
+            break;
+        case Members::Others:
+            why = "holds other users than you";
+            break;
+        case Members::NotTheUser:
+            why = "does not hold you";
+            break;
+        case Members::Unknown:
+            why = "has no entry that tells who is in it";
+            break;
+        }
+        if (why != nullptr) {
+            return fmt::format("The group {} may write to {} and {}, and the game keeps its files only where no one "
+                               "else can: mend it with chmod g-w {}.",
+                               groupName(facts.st_gid), path.string(), why, path.string());
+        }
     }
     // With an access list, the group's bits are the most that it grants anyone beyond the owner.
     if ((mode & S_IWGRP) != 0 && fgetxattr(folder.get(), "system.posix_acl_access", nullptr, 0) >= 0) {
