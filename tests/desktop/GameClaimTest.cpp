@@ -208,6 +208,7 @@ TEST_F(GameClaimTest, AGamePlaysOnlyOnADataFolderOfTheUsersAloneAndWritesThrough
         game.data->keyStore().setItem("token", platform::asBytes("secret"));
     };
     FileDescriptor heldLock;
+    FileDescriptor placeLink;
 
     struct Case {
         const char* name;
@@ -281,6 +282,39 @@ TEST_F(GameClaimTest, AGamePlaysOnlyOnADataFolderOfTheUsersAloneAndWritesThrough
              return place / "data";
          },
          nullptr, true},
+        {"a data folder that is a link of the user's, on the way through the user's link to another disk",
+         [&](const fs::path& place) {
+             playedOn(place / "disk" / "share" / "played");
+             fs::create_directory_symlink(place / "disk" / "share", place / "share");
+             fs::create_directory_symlink("played", place / "share" / "data");
+             return place / "share" / "data";
+         },
+         nullptr},
+        {"a missing folder through links of root's and the user's",
+         [&](const fs::path& place) {
+             // /dev/fd is root's link to /proc/self/fd, where each descriptor is a link of the user's.
+             placeLink = FileDescriptor(open(place.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+             return fs::path("/dev/fd") / std::to_string(placeLink.get()) / "new" / "data";
+         },
+         nullptr},
+        {"a data folder that is another user's link to a folder of the user's",
+         [&](const fs::path& place) {
+             playedOn(place / "mine");
+             fs::create_directory_symlink(place / "mine", place / "data");
+             EXPECT_EQ(lchown((place / "data").c_str(), SOMEONE_ELSE, SOMEONE_ELSES_GROUP), 0);
+             return place / "data";
+         },
+         "data is a symbolic link that belongs to nobody, and the game", true},
+        {"another user's link on the way, in a folder that everyone may write to",
+         [&](const fs::path& place) {
+             playedOn(place / "mine" / "quorvane");
+             fs::create_directory(place / "shared");
+             fs::permissions(place / "shared", fs::perms::all);
+             fs::create_directory_symlink(place / "mine", place / "shared" / "share");
+             EXPECT_EQ(lchown((place / "shared" / "share").c_str(), SOMEONE_ELSE, SOMEONE_ELSES_GROUP), 0);
+             return place / "shared" / "share" / "quorvane";
+         },
+         "shared/share is a symbolic link that belongs to nobody", true},
         {"a folder of mode 0755 that another user holds locked",
          [&](const fs::path& place) {
              playedOn(place / "data");
@@ -356,7 +390,7 @@ TEST_F(GameClaimTest, AGamePlaysOnlyOnADataFolderOfTheUsersAloneAndWritesThrough
             continue;
         }
         game.data->records().write("settings", platform::asBytes("1"));
-        const bool isNew = std::string_view(row.name) == "a new folder";
+        const bool isNew = data.string().ends_with("new/data");
         EXPECT_EQ(game.data->records().read("best"), isNew ? std::nullopt : std::optional(platform::toBytes("7")));
         EXPECT_FALSE(startGame("other", data).data) << "one game on a data folder, whatever its runtime folder";
         for (const char* name :
@@ -366,6 +400,7 @@ TEST_F(GameClaimTest, AGamePlaysOnlyOnADataFolderOfTheUsersAloneAndWritesThrough
             EXPECT_EQ(facts.st_mode & 07777, S_IRUSR | S_IWUSR) << name;
         }
         heldLock = FileDescriptor();
+        placeLink = FileDescriptor();
     }
 }
 

@@ -13,7 +13,9 @@
 #include <sys/xattr.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -153,31 +155,110 @@ void refuseOthers(const struct stat& facts, const fs::path& file) {
     }
 }
 
-/// The folder at `path`, made where it is missing with those above it, inside folders of the user's or the system's.
-FileDescriptor openMaking(const fs::path& path, int flags, const fs::path& shown) {
-    FileDescriptor opened(::open(path.c_str(), flags));
-    if (opened || errno != ENOENT || !path.has_relative_path()) {
-        if (!opened) {
+/// More links than this on the way to the folder are a loop, as they are to the system.
+constexpr int MOST_LINKS = 40;
+
+/// Whether the game may follow a link of `owner`'s: one of the user's own or of the system's, and for a game run as
+/// root only the system's.
+bool mayFollowLinkOf(uid_t owner) {
+    return owner == geteuid() || owner == 0;
+}
+
+/// What a link leads to, read from the link itself, so that it is the link whose owner was checked.
+std::string targetOf(const FileDescriptor& link, const fs::path& shown) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = readlinkat(link.get(), "", target.data(), target.size());
+    if (length < 0 || static_cast<std::size_t>(length) >= target.size()) {
+        failOn("use the data folder", shown, length < 0 ? errno : ENAMETOOLONG);
+    }
+    target.resize(static_cast<std::size_t>(length));
+    return target;
+}
+
+/// The folder at `path`, reached from the root one folder at a time, so that no step follows a link that was not
+/// checked: a link is followed only where `mayFollowLinkOf` its owner. Missing folders are made on the way, inside
+/// folders of the user's or the system's. `shown` names the folder in messages.
+FileDescriptor walkMaking(const fs::path& path, const fs::path& shown) {
+    std::deque<std::string> rest;
+    for (const fs::path& part : path.relative_path()) {
+        rest.push_back(part.string());
+    }
+    const auto openRoot = [&] {
+        FileDescriptor root(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!root) {
             failOn("use the data folder", shown, errno);
         }
-        return opened;
+        return root;
+    };
+    FileDescriptor folder = openRoot();
+    fs::path where = "/"; // the folder reached so far, for messages
+    int links = 0;
+    while (!rest.empty()) {
+        const std::string name = rest.front();
+        rest.pop_front();
+        if (name.empty() || name == ".") {
+            continue;
+        }
+        FileDescriptor next(openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!next && errno == ENOENT && name != "..") {
+            struct stat facts {};
+            if (fstat(folder.get(), &facts) != 0) {
+                failOn("use the data folder", shown, errno);
+            }
+            // Not even root makes anything in another user's folder.
+            if (facts.st_uid != geteuid() && facts.st_uid != 0) {
+                throw platform::Error(fmt::format("Cannot make {}: {} belongs to {}, and the game makes nothing in "
+                                                  "another user's folder. Name another folder with --data-dir.",
+                                                  shown.string(), where.string(), userName(facts.st_uid)));
+            }
+            if (mkdirat(folder.get(), name.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+                failOn("use the data folder", shown, errno);
+            }
+            next = FileDescriptor(openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        }
+        struct stat facts {};
+        if (!next || fstat(next.get(), &facts) != 0) {
+            failOn("use the data folder", shown, errno);
+        }
+        const fs::path reached = name == ".." ? where.parent_path() : where / name;
+        if (S_ISLNK(facts.st_mode)) {
+            if (!mayFollowLinkOf(facts.st_uid)) {
+                const std::string owner = userName(facts.st_uid);
+                if (geteuid() == 0) {
+                    throw platform::Error(fmt::format(
+                        "{} is a symbolic link that belongs to {}, and the game run as root follows no link but "
+                        "root's on the way to its data folder: start it as {}, or name the folder that the link "
+                        "leads to with --data-dir.",
+                        reached.string(), owner, owner));
+                }
+                throw platform::Error(fmt::format("{} is a symbolic link that belongs to {}, and the game follows no "
+                                                  "link of another user's on the way to its data folder: name the "
+                                                  "folder that the link leads to with --data-dir.",
+                                                  reached.string(), owner));
+            }
+            if (++links > MOST_LINKS) {
+                failOn("use the data folder", shown, ELOOP);
+            }
+            const fs::path target = targetOf(next, reached);
+            std::vector<std::string> parts;
+            for (const fs::path& part : target.relative_path()) {
+                parts.push_back(part.string());
+            }
+            rest.insert(rest.begin(), parts.begin(), parts.end());
+            if (target.is_absolute()) {
+                folder = openRoot();
+                where = "/";
+            }
+            continue;
+        }
+        if (!S_ISDIR(facts.st_mode)) {
+            failOn("use the data folder", shown, ENOTDIR);
+        }
+        folder = std::move(next);
+        where = reached;
     }
-    const fs::path parentPath = path.parent_path();
-    const FileDescriptor parent = openMaking(parentPath, O_PATH | O_DIRECTORY | O_CLOEXEC, shown);
-    struct stat facts {};
-    if (fstat(parent.get(), &facts) != 0) {
-        failOn("use the data folder", shown, errno);
-    }
-    // Not even root makes anything in another user's folder.
-    if (facts.st_uid != geteuid() && facts.st_uid != 0) {
-        throw platform::Error(fmt::format("Cannot make {}: {} belongs to {}, and the game makes nothing in another "
-                                          "user's folder. Name another folder with --data-dir.",
-                                          shown.string(), parentPath.string(), userName(facts.st_uid)));
-    }
-    if (mkdirat(parent.get(), path.filename().c_str(), S_IRWXU) != 0 && errno != EEXIST) {
-        failOn("use the data folder", shown, errno);
-    }
-    opened = FileDescriptor(openat(parent.get(), path.filename().c_str(), flags | O_NOFOLLOW));
+    // A descriptor that reads the folder, taken from the one that reached it.
+    FileDescriptor opened(openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!opened) {
         failOn("use the data folder", shown, errno);
     }
@@ -205,7 +286,7 @@ void OwnFolder::open() {
     if (!path.has_filename()) {
         path = path.parent_path(); // a path that ends in a slash
     }
-    FileDescriptor folder = openMaking(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC, _path);
+    FileDescriptor folder = walkMaking(path, _path);
     if (const std::string failure = whyNotOwn(folder, _path); !failure.empty()) {
         throw platform::Error(failure);
     }

@@ -23,9 +23,12 @@ public:
     explicit OwnFolder(const std::filesystem::path& path);
 
     /// Opens the folder if it is not open yet. A missing folder is made for the user alone, and so are missing
-    /// folders above it, but only inside folders of the user's or of the system's. A folder of another user's, one
-    /// that others may write to, or one that would have to be made inside another user's, is an error in one line,
-    /// and nothing in it is touched. No room to make it is a `NoRoom`; any other failure is an error.
+    /// folders above it, but only inside folders of the user's or of the system's. The path is walked one folder at a
+    /// time, and a symbolic link on it is followed only where it is the user's or root's; for a game run as root,
+    /// only root's. A folder of another user's, one that others may write to, one that a group may write to which
+    /// holds anyone but the user or not the user, one that would have to be made inside another user's, and another
+    /// user's link on the way, are each an error in one line, and nothing in the folder is touched. No room to make
+    /// it is a `NoRoom`; any other failure is an error.
     void open();
     bool isOpen() const { return static_cast<bool>(_descriptor); }
 
