@@ -52,6 +52,11 @@ public:
 /// What SQLite keeps beside the records while they are open, and after a crash.
 constexpr std::array<const char*, 3> COMPANIONS{"-wal", "-shm", "-journal"};
 
+/// The latest that a pause of SQLite's on this thread may last to: the deadline of the connection that it works for.
+/// SQLite waits out some locks, such as one on the log while it recovers it after a crash, with pauses of its own
+/// that add up to seconds, and asks no busy handler.
+thread_local Clock::time_point pausesEnd = Clock::time_point::max();
+
 /// SQLite's own files, but with each path taken as it is given. SQLite would otherwise resolve the links in it,
 /// among them the one through which a folder's descriptor is reached, and then open the file, and those beside it,
 /// by the folder's path again, or through a link in the file's place.
@@ -65,6 +70,10 @@ const char* keptPathFiles() {
             }
             sqlite3_snprintf(size, full, "%s", path);
             return SQLITE_OK;
+        };
+        files.xSleep = [](sqlite3_vfs* /*files*/, int microseconds) {
+            std::this_thread::sleep_until(std::min(Clock::now() + std::chrono::microseconds(microseconds), pausesEnd));
+            return microseconds;
         };
         sqlite3_vfs_register(&files, 0);
         return files.zName;
@@ -108,10 +117,10 @@ struct SqliteStorage::Connection {
     Statement upsert;
     Statement exchange;
     Statement erase;
-    Clock::time_point deadline; // for another program's lock
+    Clock::time_point deadline; // for another program's lock, set through `waitUntil`
 
-    Connection(OwnFolder& records, std::string_view name, milliseconds patience)
-        : file(records.pathOf(name)), deadline(Clock::now() + patience) {
+    Connection(OwnFolder& records, std::string_view name, milliseconds patience) : file(records.pathOf(name)) {
+        waitUntil(Clock::now() + patience);
         try {
             records.open();
             prepareFiles(records, name);
@@ -160,6 +169,12 @@ struct SqliteStorage::Connection {
             check(SQLITE_READONLY);
         }
         sqlite3_busy_handler(opened, waitForLock, this);
+    }
+
+    /// For the statements that follow, on this thread.
+    void waitUntil(Clock::time_point time) {
+        deadline = time;
+        pausesEnd = time;
     }
 
     /// Until the deadline, SQLite tries again after a pause.
@@ -232,7 +247,8 @@ struct SqliteStorage::Connection {
         if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
             throw DamagedFile(message);
         }
-        if (result == SQLITE_BUSY) {
+        // A lock that SQLite waited out itself, such as one on the log that it had to recover, ends so.
+        if (result == SQLITE_BUSY || result == SQLITE_PROTOCOL) {
             throw LockedFile(fmt::format("{} is locked by another program.", file.string()));
         }
         if (result == SQLITE_IOERR || result == SQLITE_FULL) {
@@ -331,7 +347,7 @@ SqliteStorage::Connection& SqliteStorage::connected() {
         throw platform::ReportedError(_failure);
     }
     // Once a lock has turned a write away, the next ones do not wait for it at all.
-    _connection->deadline = Clock::now() + (_isLockedOut ? milliseconds(0) : PLAYING_PATIENCE);
+    _connection->waitUntil(Clock::now() + (_isLockedOut ? milliseconds(0) : PLAYING_PATIENCE));
     return *_connection;
 }
 
@@ -404,7 +420,7 @@ bool SqliteStorage::takesWritesAgain() {
             return false;
         }
     } else if (_isLockedOut) {
-        _connection->deadline = now;
+        _connection->waitUntil(now);
         if (sqlite3_exec(_connection->database.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
             return false;
         }
