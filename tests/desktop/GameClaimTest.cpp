@@ -350,6 +350,41 @@ TEST_F(GameClaimTest, AGamePlaysOnlyOnADataFolderOfTheUsersAloneAndWritesThrough
              return place / "data";
          },
          "store.key is a symbolic link"},
+        {"a folder with neither records nor a lock, and a key that is a link",
+         [&](const fs::path& place) {
+             std::ofstream(place / "key") << std::string(32, 'k');
+             fs::create_directory(place / "data");
+             fs::create_symlink(place / "key", place / "data" / "store.key");
+             return place / "data";
+         },
+         "store.key is a symbolic link"},
+        {"records of mode 0644 and no lock, beside a key that is a link",
+         [&](const fs::path& place) {
+             playedOn(place / "data");
+             fs::remove(place / "data" / "game.lock");
+             fs::permissions(place / "data" / "records.sqlite", fs::perms::others_read | fs::perms::group_read,
+                             fs::perm_options::add);
+             fs::rename(place / "data" / "store.key", place / "key");
+             fs::create_symlink(place / "key", place / "data" / "store.key");
+             return place / "data";
+         },
+         "store.key is a symbolic link"},
+        {"records of a newer version and no lock",
+         [&](const fs::path& place) {
+             playedOn(place / "data");
+             fs::remove(place / "data" / "game.lock");
+             platform::OtherProgram(place / "data" / "records.sqlite").run("PRAGMA user_version = 2");
+             return place / "data";
+         },
+         "records.sqlite was written by a newer version of the game"},
+        {"a folder in the place of the index beside the records",
+         [&](const fs::path& place) {
+             playedOn(place / "data");
+             fs::remove(place / "data" / "game.lock");
+             fs::create_directory(place / "data" / "records.sqlite-shm");
+             return place / "data";
+         },
+         "records.sqlite-shm is no file"},
         {"a sound key of another user's",
          [&](const fs::path& place) {
              playedOn(place / "data");

@@ -293,9 +293,13 @@ void OwnFolder::open() {
     _descriptor = std::move(folder);
 }
 
-OwnFolder::Entry OwnFolder::inspect(std::string_view name) const {
-    const std::string file(name);
+OwnFolder::Entry OwnFolder::find(std::string_view name) const {
     struct stat facts {};
+    return find(name, facts);
+}
+
+OwnFolder::Entry OwnFolder::find(std::string_view name, struct stat& facts) const {
+    const std::string file(name);
     if (fstatat(_descriptor.get(), file.c_str(), &facts, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT) {
             return Entry::Missing;
@@ -306,13 +310,16 @@ OwnFolder::Entry OwnFolder::inspect(std::string_view name) const {
         refuseLink(pathOf(name));
     }
     refuseOthers(facts, pathOf(name));
-    if (!S_ISREG(facts.st_mode)) {
-        return Entry::NoFile;
-    }
-    if ((facts.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    return S_ISREG(facts.st_mode) ? Entry::File : Entry::NoFile;
+}
+
+OwnFolder::Entry OwnFolder::inspect(std::string_view name) const {
+    struct stat facts {};
+    const Entry entry = find(name, facts);
+    if (entry == Entry::File && (facts.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
         openFile(name, O_RDONLY); // which narrows it
     }
-    return Entry::File;
+    return entry;
 }
 
 FileDescriptor OwnFolder::openFile(std::string_view name, int flags) const {

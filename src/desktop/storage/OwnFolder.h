@@ -3,6 +3,8 @@
 #include "desktop/FileDescriptor.h"
 #include "platform/core/Bytes.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -37,8 +39,10 @@ public:
     std::filesystem::path pathOf(std::string_view name) const { return _path / name; }
     const FileDescriptor& descriptor() const { return _descriptor; }
 
-    /// What is at `name`: nothing, a regular file, or something else. A file whose mode lets anyone but its owner in
-    /// is narrowed to the owner, and that is said. An error when it is a symbolic link or another user's.
+    /// What is at `name`: nothing, a regular file, or something else. An error when it is a symbolic link or another
+    /// user's. Nothing is opened or changed.
+    Entry find(std::string_view name) const;
+    /// As `find`, but a file whose mode lets anyone but its owner in is narrowed to the owner, and that is said.
     Entry inspect(std::string_view name) const;
     /// `name`, opened with `flags` without following a link, and made for the user alone where `flags` ask. An
     /// error, as for `inspect`, when it is a link, another user's or no regular file.
@@ -56,6 +60,8 @@ public:
     OwnFolder openFolder(std::string_view name) const;
 
 private:
+    Entry find(std::string_view name, struct stat& facts) const;
+
     std::filesystem::path _path;
     FileDescriptor _descriptor;
 };

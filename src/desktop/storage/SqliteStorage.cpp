@@ -13,6 +13,7 @@
 #include <array>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -48,6 +49,10 @@ class UnwritableFile : public platform::Error {
 public:
     using Error::Error;
 };
+
+platform::Error newerFile(const fs::path& file) {
+    return platform::Error(fmt::format("{} was written by a newer version of the game.", file.string()));
+}
 
 /// What SQLite keeps beside the records while they are open, and after a crash.
 constexpr std::array<const char*, 3> COMPANIONS{"-wal", "-shm", "-journal"};
@@ -147,6 +152,7 @@ struct SqliteStorage::Connection {
     /// The file is made here, for the user alone, so that the files that SQLite makes beside it, which take its
     /// mode, are never open to others either. Something else in its place is damage.
     static void prepareFiles(const OwnFolder& records, std::string_view name) {
+        SqliteStorage::check(records, name);
         const OwnFolder::Entry entry = records.inspect(name);
         if (entry == OwnFolder::Entry::NoFile) {
             throw DamagedFile(fmt::format("{} is no file.", records.pathOf(name).string()));
@@ -190,7 +196,7 @@ struct SqliteStorage::Connection {
     void prepareSchema() const {
         const int version = std::stoi(query("PRAGMA user_version"));
         if (version > SCHEMA_VERSION) {
-            throw platform::Error(fmt::format("{} was written by a newer version of the game.", file.string()));
+            throw newerFile(file);
         }
         switchToLog();
         query("PRAGMA synchronous = NORMAL");
@@ -257,6 +263,51 @@ struct SqliteStorage::Connection {
         throw platform::Error(message);
     }
 };
+
+namespace {
+
+/// The version that the header of the file gives, where it is a database; its log may hold a later one.
+std::optional<int> versionInHeader(const OwnFolder& folder, std::string_view name) {
+    constexpr std::string_view MAGIC{"SQLite format 3\0", 16};
+    constexpr std::size_t VERSION_AT = 60; // big-endian, in the header of the first page
+    const std::string file(name);
+    const FileDescriptor opened(
+        openat(folder.descriptor().get(), file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat facts {};
+    std::array<unsigned char, VERSION_AT + 4> header{};
+    if (!opened || fstat(opened.get(), &facts) != 0 || !S_ISREG(facts.st_mode) ||
+        pread(opened.get(), header.data(), header.size(), 0) != static_cast<ssize_t>(header.size()) ||
+        std::memcmp(header.data(), MAGIC.data(), MAGIC.size()) != 0) {
+        return std::nullopt;
+    }
+    std::uint32_t version = 0;
+    for (std::size_t at = VERSION_AT; at < header.size(); ++at) {
+        version = version << 8U | header[at];
+    }
+    return static_cast<int>(version);
+}
+
+} // namespace
+
+void SqliteStorage::check(const OwnFolder& folder, std::string_view name) {
+    if (!folder.isOpen()) {
+        return; // there was no room to make it, and so there is nothing in it
+    }
+    const OwnFolder::Entry entry = folder.find(name);
+    for (const char* companion : COMPANIONS) {
+        const std::string beside = std::string(name) + companion;
+        if (folder.find(beside) == OwnFolder::Entry::NoFile) {
+            throw platform::Error(fmt::format("{} is no file, and the game keeps only its own files beside its "
+                                              "records: move it out of the folder.",
+                                              folder.pathOf(beside).string()));
+        }
+    }
+    if (entry == OwnFolder::Entry::File) {
+        if (const std::optional<int> version = versionInHeader(folder, name); version > SCHEMA_VERSION) {
+            throw newerFile(folder.pathOf(name));
+        }
+    }
+}
 
 namespace {
 

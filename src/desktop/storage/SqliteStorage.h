@@ -28,6 +28,11 @@ public:
     SqliteStorage(OwnFolder& folder, std::string name);
     ~SqliteStorage() override;
 
+    /// Refuses, without opening or changing anything, what the storage would refuse in an open folder: the file or
+    /// one beside it that is a symbolic link or another user's, something beside it that is no file, and a file that
+    /// says that a newer version of the game wrote it. Nothing where the folder is not open.
+    static void check(const OwnFolder& folder, std::string_view name);
+
     std::optional<platform::Bytes> read(std::string_view name) override;
     void write(std::string_view name, platform::ByteView bytes) override;
     bool replace(std::string_view name, platform::ByteView expected, platform::ByteView bytes) override;
