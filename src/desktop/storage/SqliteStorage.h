@@ -23,8 +23,8 @@ class SqliteStorage : public platform::RecordStorage {
 public:
     /// A damaged file, or what is in its place and is no file, is moved aside. A file that stays locked for the
     /// whole of the start, or that cannot be used for another reason than a full disk, is an error, and so is the
-    /// file or one beside it that is a symbolic link or another user's. The folder is opened, and made where it is
-    /// missing, when it is not open yet; it must outlive the storage.
+    /// file or one beside it that is a symbolic link or another user's, and what is beside it and is no file. The
+    /// folder is opened, and made where it is missing, when it is not open yet; it must outlive the storage.
     SqliteStorage(OwnFolder& folder, std::string name);
     ~SqliteStorage() override;
 
