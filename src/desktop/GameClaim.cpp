@@ -1,5 +1,6 @@
 #include "desktop/GameClaim.h"
 
+#include "desktop/storage/DataFolder.h"
 #include "desktop/storage/Files.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -30,6 +31,8 @@ bool GameClaim::start(const std::string& link) {
     }
     try {
         _dataFolder.open();
+        // Before the lock file is made, so that a start that is refused for what the folder holds touches nothing.
+        DataFolder::check(_dataFolder);
         // Not the folder itself, which anyone who may read it could lock.
         _dataLock = _dataFolder.openFile(LOCK_FILE, O_RDONLY | O_CREAT);
     } catch (const NoRoom& error) {

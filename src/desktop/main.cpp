@@ -28,8 +28,10 @@ quorvane::ServiceSettings readServiceSettings(const std::filesystem::path& file)
 
 void play(const desktop::Options& options, desktop::GameClaim& claim) {
     const quorvane::ServiceSettings services = readServiceSettings(options.servicesFile);
-    desktop::catchQuitSignals();
+    // Only once the host is up: until then a quit signal ends the start at once, wherever it waits, and the records
+    // survive that.
     desktop::DesktopHost host(options, claim.takeDataFolder(), quorvane::appDescriptor());
+    desktop::catchQuitSignals();
     if (const auto icon = host.imageCodec().decode(quorvane::embeddedAsset("icon.png"))) {
         host.window().setIcon(*icon);
     }

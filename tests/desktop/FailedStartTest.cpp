@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 
@@ -14,6 +15,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstddef>
+#include <cstring>
+#include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -69,6 +73,13 @@ struct Outcome {
     int status = -1;
     std::string output; // with the terminal's line ends made plain
     int displayConnections = 0;
+    std::chrono::steady_clock::duration took{};
+};
+
+/// A signal that the start is sent a while after it began.
+struct LateSignal {
+    int number = 0;
+    std::chrono::milliseconds after{};
 };
 
 class FailedStartTest : public testing::Test {
@@ -78,7 +89,7 @@ protected:
         fs::permissions(runtime, fs::perms::owner_all);
     }
 
-    Outcome start(const std::vector<std::string>& options, Stderr stderrTo) {
+    Outcome start(const std::vector<std::string>& options, Stderr stderrTo, std::optional<LateSignal> signal = {}) {
         Ends ends = stderrTo == Stderr::Terminal ? openTerminal() : openPipe();
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
@@ -88,7 +99,14 @@ protected:
         posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
         posix_spawnattr_t attributes;
         posix_spawnattr_init(&attributes);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP); // so that whatever it starts can be ended too
+        // In a group of its own, so that whatever it starts can be ended too, and with the quit signals that a shell
+        // may have had its test runner ignore taken as they are by default.
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
+        sigset_t quitSignals;
+        sigemptyset(&quitSignals);
+        sigaddset(&quitSignals, SIGINT);
+        sigaddset(&quitSignals, SIGTERM);
+        posix_spawnattr_setsigdefault(&attributes, &quitSignals);
 
         std::vector<std::string> arguments{QUORVANE_PROGRAM, "--data-dir", (temporary.path() / "data").string()};
         arguments.insert(arguments.end(), options.begin(), options.end());
@@ -105,10 +123,14 @@ protected:
         ends.theirs = FileDescriptor();
 
         Outcome outcome;
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        const auto begin = std::chrono::steady_clock::now();
+        const auto deadline = begin + 30s;
         for (bool hasEnded = false; !hasEnded;) {
             outcome.displayConnections += display.refuse();
             hasEnded = waitpid(child, &outcome.status, WNOHANG) == child;
+            if (!hasEnded && signal && std::chrono::steady_clock::now() >= begin + signal->after) {
+                kill(child, std::exchange(signal, std::nullopt)->number);
+            }
             if (!hasEnded && std::chrono::steady_clock::now() > deadline) {
                 ADD_FAILURE() << "the start did not end";
                 kill(-child, SIGKILL);
@@ -117,6 +139,7 @@ protected:
             }
             std::this_thread::sleep_for(2ms);
         }
+        outcome.took = std::chrono::steady_clock::now() - begin;
         outcome.displayConnections += display.refuse();
         outcome.output = readAll(ends.ours);
         std::erase(outcome.output, '\r');
@@ -210,6 +233,44 @@ TEST_F(FailedStartTest, FromATerminalAStartThatFailsPrintsItsLineAndEndsWithoutT
         EXPECT_THAT(outcome.output, HasSubstr(row.said));
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
         EXPECT_EQ(outcome.displayConnections, 0);
+    }
+}
+
+TEST_F(FailedStartTest, SomethingBesideTheRecordsThatIsNoFileEndsTheStartWithALineThatNamesIt) {
+    const fs::path data = temporary.path() / "data";
+    DataFolder(data).records().write("best", platform::Bytes{1});
+    const auto pipe = [](const fs::path& file) { EXPECT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); };
+    const auto folder = [](const fs::path& file) { fs::create_directory(file); };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    for (const Case& row :
+         {Case{"records.sqlite-journal", pipe}, Case{"records.sqlite-wal", pipe}, Case{"records.sqlite-shm", folder}}) {
+        SCOPED_TRACE(row.name);
+        const fs::path file = data / row.name;
+        row.make(file);
+        const Outcome outcome = start({}, Stderr::Terminal);
+        EXPECT_TRUE(failed(outcome));
+        EXPECT_THAT(outcome.output, HasSubstr(file.string() + " is no file"));
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+        EXPECT_FALSE(fs::exists(data / "game.lock"));
+        fs::remove(file);
+    }
+}
+
+TEST_F(FailedStartTest, AQuitSignalEndsAStartThatWaitsForTheRecords) {
+    const fs::path records = temporary.path() / "data" / "records.sqlite";
+    DataFolder(records.parent_path()).records().write("best", platform::Bytes{1});
+    platform::OtherProgram other(records); // as in a backup that holds them for a while
+    other.run("PRAGMA locking_mode = EXCLUSIVE");
+    other.run("BEGIN IMMEDIATE");
+    other.run("INSERT INTO records VALUES ('other', x'00')");
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        const Outcome outcome = start({}, Stderr::Terminal, LateSignal{signal, 300ms});
+        EXPECT_TRUE(WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == signal) << outcome.output;
+        EXPECT_LT(outcome.took, 1500ms) << "rather than the 2 s that the start waits for the lock";
     }
 }
 

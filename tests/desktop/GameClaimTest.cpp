@@ -8,6 +8,8 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -152,6 +154,35 @@ void chownAll(const fs::path& root, uid_t user, gid_t group) {
     }
 }
 
+/// A group with an entry that lists no one and is no one's primary group.
+gid_t groupOfNoOne() {
+    std::vector<gid_t> primary;
+    setpwent();
+    for (const passwd* user = getpwent(); user != nullptr; user = getpwent()) {
+        primary.push_back(user->pw_gid);
+    }
+    endpwent();
+    std::optional<gid_t> found;
+    setgrent();
+    for (const group* entry = getgrent(); entry != nullptr && !found; entry = getgrent()) {
+        if (entry->gr_mem[0] == nullptr && std::ranges::find(primary, entry->gr_gid) == primary.end()) {
+            found = entry->gr_gid;
+        }
+    }
+    endgrent();
+    EXPECT_TRUE(found) << "the system has no group that holds no one";
+    return found.value_or(0);
+}
+
+/// A group number that no entry names.
+gid_t groupWithoutEntry() {
+    gid_t group = 1999;
+    while (getgrgid(group) != nullptr) {
+        ++group;
+    }
+    return group;
+}
+
 /// A database of the user's that is no game's.
 void makeDatabase(const fs::path& file) {
     platform::OtherProgram(file).run("CREATE TABLE mine (x); INSERT INTO mine VALUES (1)");
@@ -177,6 +208,7 @@ TEST_F(GameClaimTest, AGamePlaysOnlyOnADataFolderOfTheUsersAloneAndWritesThrough
         game.data->keyStore().setItem("token", platform::asBytes("secret"));
     };
     FileDescriptor heldLock;
+    FileDescriptor placeLink;
 
     struct Case {
         const char* name;
@@ -225,6 +257,22 @@ TEST_F(GameClaimTest, AGamePlaysOnlyOnADataFolderOfTheUsersAloneAndWritesThrough
              return place / "data";
          },
          "The group nogroup may write to", true},
+        {"a folder of mode 0770 with a group that holds no one",
+         [&](const fs::path& place) {
+             playedOn(place / "data");
+             EXPECT_EQ(chown((place / "data").c_str(), geteuid(), groupOfNoOne()), 0);
+             fs::permissions(place / "data", fs::perms::owner_all | fs::perms::group_all);
+             return place / "data";
+         },
+         "may write to", true},
+        {"a folder of mode 0770 with a group that has no entry",
+         [&](const fs::path& place) {
+             playedOn(place / "data");
+             EXPECT_EQ(chown((place / "data").c_str(), geteuid(), groupWithoutEntry()), 0);
+             fs::permissions(place / "data", fs::perms::owner_all | fs::perms::group_all);
+             return place / "data";
+         },
+         "has no entry that tells who is in it", true},
         {"a folder of mode 0775 with a group of the user's alone",
          [&](const fs::path& place) {
              playedOn(place / "data");
@@ -234,6 +282,39 @@ TEST_F(GameClaimTest, AGamePlaysOnlyOnADataFolderOfTheUsersAloneAndWritesThrough
              return place / "data";
          },
          nullptr, true},
+        {"a data folder that is a link of the user's, on the way through the user's link to another disk",
+         [&](const fs::path& place) {
+             playedOn(place / "disk" / "share" / "played");
+             fs::create_directory_symlink(place / "disk" / "share", place / "share");
+             fs::create_directory_symlink("played", place / "share" / "data");
+             return place / "share" / "data";
+         },
+         nullptr},
+        {"a missing folder through links of root's and the user's",
+         [&](const fs::path& place) {
+             // /dev/fd is root's link to /proc/self/fd, where each descriptor is a link of the user's.
+             placeLink = FileDescriptor(open(place.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+             return fs::path("/dev/fd") / std::to_string(placeLink.get()) / "new" / "data";
+         },
+         nullptr},
+        {"a data folder that is another user's link to a folder of the user's",
+         [&](const fs::path& place) {
+             playedOn(place / "mine");
+             fs::create_directory_symlink(place / "mine", place / "data");
+             EXPECT_EQ(lchown((place / "data").c_str(), SOMEONE_ELSE, SOMEONE_ELSES_GROUP), 0);
+             return place / "data";
+         },
+         "data is a symbolic link that belongs to nobody, and the game", true},
+        {"another user's link on the way, in a folder that everyone may write to",
+         [&](const fs::path& place) {
+             playedOn(place / "mine" / "quorvane");
+             fs::create_directory(place / "shared");
+             fs::permissions(place / "shared", fs::perms::all);
+             fs::create_directory_symlink(place / "mine", place / "shared" / "share");
+             EXPECT_EQ(lchown((place / "shared" / "share").c_str(), SOMEONE_ELSE, SOMEONE_ELSES_GROUP), 0);
+             return place / "shared" / "share" / "quorvane";
+         },
+         "shared/share is a symbolic link that belongs to nobody", true},
         {"a folder of mode 0755 that another user holds locked",
          [&](const fs::path& place) {
              playedOn(place / "data");
@@ -269,6 +350,41 @@ TEST_F(GameClaimTest, AGamePlaysOnlyOnADataFolderOfTheUsersAloneAndWritesThrough
              return place / "data";
          },
          "store.key is a symbolic link"},
+        {"a folder with neither records nor a lock, and a key that is a link",
+         [&](const fs::path& place) {
+             std::ofstream(place / "key") << std::string(32, 'k');
+             fs::create_directory(place / "data");
+             fs::create_symlink(place / "key", place / "data" / "store.key");
+             return place / "data";
+         },
+         "store.key is a symbolic link"},
+        {"records of mode 0644 and no lock, beside a key that is a link",
+         [&](const fs::path& place) {
+             playedOn(place / "data");
+             fs::remove(place / "data" / "game.lock");
+             fs::permissions(place / "data" / "records.sqlite", fs::perms::others_read | fs::perms::group_read,
+                             fs::perm_options::add);
+             fs::rename(place / "data" / "store.key", place / "key");
+             fs::create_symlink(place / "key", place / "data" / "store.key");
+             return place / "data";
+         },
+         "store.key is a symbolic link"},
+        {"records of a newer version and no lock",
+         [&](const fs::path& place) {
+             playedOn(place / "data");
+             fs::remove(place / "data" / "game.lock");
+             platform::OtherProgram(place / "data" / "records.sqlite").run("PRAGMA user_version = 2");
+             return place / "data";
+         },
+         "records.sqlite was written by a newer version of the game"},
+        {"a folder in the place of the index beside the records",
+         [&](const fs::path& place) {
+             playedOn(place / "data");
+             fs::remove(place / "data" / "game.lock");
+             fs::create_directory(place / "data" / "records.sqlite-shm");
+             return place / "data";
+         },
+         "records.sqlite-shm is no file"},
         {"a sound key of another user's",
          [&](const fs::path& place) {
              playedOn(place / "data");
@@ -309,7 +425,7 @@ TEST_F(GameClaimTest, AGamePlaysOnlyOnADataFolderOfTheUsersAloneAndWritesThrough
             continue;
         }
         game.data->records().write("settings", platform::asBytes("1"));
-        const bool isNew = std::string_view(row.name) == "a new folder";
+        const bool isNew = data.string().ends_with("new/data");
         EXPECT_EQ(game.data->records().read("best"), isNew ? std::nullopt : std::optional(platform::toBytes("7")));
         EXPECT_FALSE(startGame("other", data).data) << "one game on a data folder, whatever its runtime folder";
         for (const char* name :
@@ -319,6 +435,7 @@ TEST_F(GameClaimTest, AGamePlaysOnlyOnADataFolderOfTheUsersAloneAndWritesThrough
             EXPECT_EQ(facts.st_mode & 07777, S_IRUSR | S_IWUSR) << name;
         }
         heldLock = FileDescriptor();
+        placeLink = FileDescriptor();
     }
 }
 

@@ -20,6 +20,10 @@ public:
     explicit DataFolder(OwnFolder folder);
     explicit DataFolder(const std::filesystem::path& folder) : DataFolder(OwnFolder(folder)) {}
 
+    /// Refuses, without making or changing anything in it, an open folder that holds what the records or the key
+    /// store would refuse, so that a start that is refused for them leaves the folder as it found it.
+    static void check(const OwnFolder& folder);
+
     SqliteStorage& records() { return _records; }
     platform::KeyStore& keyStore() { return _keyStore; }
 

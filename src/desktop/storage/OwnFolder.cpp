@@ -13,7 +13,9 @@
 #include <sys/xattr.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -35,29 +37,49 @@ std::string userName(uid_t user) {
     return fmt::format("user {}", user);
 }
 
-/// Whether no user but `user` is in the group: none has it as their primary group, and none else is listed in it,
-/// as in the group of their own that many systems give each user.
-bool holdsOnly(gid_t group, uid_t user) {
-    // The password database is walked through one cursor that the whole process shares.
+/// Who is in a group, as far as the system's databases tell.
+enum class Members { UserAlone, Others, NotTheUser, Unknown };
+
+/// Whether `user` is in the group, as their primary group or listed in it, and no one else is: none else has it as
+/// their primary group or is listed in any entry of it, as in the group of their own that many systems give each
+/// user. A group without an entry is one whose members cannot be told.
+Members membersOf(gid_t group, uid_t user) {
+    // The group and password databases are walked through cursors that the whole process shares.
     static std::mutex walking;
     const std::lock_guard lock(walking);
-    const struct group* entry = getgrgid(group);
-    if (entry == nullptr) {
-        return false; // who is in it cannot be told
-    }
-    for (char* const* member = entry->gr_mem; *member != nullptr; ++member) {
-        const passwd* listed = getpwnam(*member);
-        if (listed == nullptr || listed->pw_uid != user) {
-            return false;
+    const passwd* own = getpwuid(user);
+    bool isIn = own != nullptr && own->pw_gid == group;
+    const std::string ownName = own != nullptr ? own->pw_name : "";
+    bool hasEntry = false;
+    bool hasOthers = false;
+    setgrent();
+    for (const struct group* entry = getgrent(); entry != nullptr && !hasOthers; entry = getgrent()) {
+        if (entry->gr_gid != group) {
+            continue;
+        }
+        hasEntry = true;
+        for (char* const* member = entry->gr_mem; *member != nullptr && !hasOthers; ++member) {
+            if (!ownName.empty() && ownName == *member) {
+                isIn = true;
+            } else {
+                const passwd* listed = getpwnam(*member);
+                hasOthers = listed == nullptr || listed->pw_uid != user;
+            }
         }
     }
-    bool isAlone = true;
+    endgrent();
     setpwent();
-    for (const passwd* other = getpwent(); other != nullptr && isAlone; other = getpwent()) {
-        isAlone = other->pw_gid != group || other->pw_uid == user;
+    for (const passwd* other = getpwent(); other != nullptr && !hasOthers; other = getpwent()) {
+        hasOthers = other->pw_gid == group && other->pw_uid != user;
     }
     endpwent();
-    return isAlone;
+    if (!hasEntry) {
+        return Members::Unknown;
+    }
+    if (hasOthers) {
+        return Members::Others;
+    }
+    return isIn ? Members::UserAlone : Members::NotTheUser;
 }
 
 std::string groupName(gid_t group) {
@@ -88,10 +110,26 @@ std::string whyNotOwn(const FileDescriptor& folder, const fs::path& path) {
                            "can: mend it with chmod go-w {}.",
                            path.string(), mode, path.string());
     }
-    if ((mode & S_IWGRP) != 0 && !holdsOnly(facts.st_gid, geteuid())) {
-        return fmt::format("The group {} may write to {} and holds other users than you, and the game keeps its files "
-                           "only where no one else can: mend it with chmod g-w {}.",
-                           groupName(facts.st_gid), path.string(), path.string());
+    if ((mode & S_IWGRP) != 0) {
+        const char* why = nullptr;
+        switch (membersOf(facts.st_gid, geteuid())) {
+        case Members::UserAlone:
+            break;
+        case Members::Others:
+            why = "holds other users than you";
+            break;
+        case Members::NotTheUser:
+            why = "does not hold you";
+            break;
+        case Members::Unknown:
+            why = "has no entry that tells who is in it";
+            break;
+        }
+        if (why != nullptr) {
+            return fmt::format("The group {} may write to {} and {}, and the game keeps its files only where no one "
+                               "else can: mend it with chmod g-w {}.",
+                               groupName(facts.st_gid), path.string(), why, path.string());
+        }
     }
     // With an access list, the group's bits are the most that it grants anyone beyond the owner.
     if ((mode & S_IWGRP) != 0 && fgetxattr(folder.get(), "system.posix_acl_access", nullptr, 0) >= 0) {
@@ -117,31 +155,110 @@ void refuseOthers(const struct stat& facts, const fs::path& file) {
     }
 }
 
-/// The folder at `path`, made where it is missing with those above it, inside folders of the user's or the system's.
-FileDescriptor openMaking(const fs::path& path, int flags, const fs::path& shown) {
-    FileDescriptor opened(::open(path.c_str(), flags));
-    if (opened || errno != ENOENT || !path.has_relative_path()) {
-        if (!opened) {
+/// More links than this on the way to the folder are a loop, as they are to the system.
+constexpr int MOST_LINKS = 40;
+
+/// Whether the game may follow a link of `owner`'s: one of the user's own or of the system's, and for a game run as
+/// root only the system's.
+bool mayFollowLinkOf(uid_t owner) {
+    return owner == geteuid() || owner == 0;
+}
+
+/// What a link leads to, read from the link itself, so that it is the link whose owner was checked.
+std::string targetOf(const FileDescriptor& link, const fs::path& shown) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = readlinkat(link.get(), "", target.data(), target.size());
+    if (length < 0 || static_cast<std::size_t>(length) >= target.size()) {
+        failOn("use the data folder", shown, length < 0 ? errno : ENAMETOOLONG);
+    }
+    target.resize(static_cast<std::size_t>(length));
+    return target;
+}
+
+/// The folder at `path`, reached from the root one folder at a time, so that no step follows a link that was not
+/// checked: a link is followed only where `mayFollowLinkOf` its owner. Missing folders are made on the way, inside
+/// folders of the user's or the system's. `shown` names the folder in messages.
+FileDescriptor walkMaking(const fs::path& path, const fs::path& shown) {
+    std::deque<std::string> rest;
+    for (const fs::path& part : path.relative_path()) {
+        rest.push_back(part.string());
+    }
+    const auto openRoot = [&] {
+        FileDescriptor root(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!root) {
             failOn("use the data folder", shown, errno);
         }
-        return opened;
+        return root;
+    };
+    FileDescriptor folder = openRoot();
+    fs::path where = "/"; // the folder reached so far, for messages
+    int links = 0;
+    while (!rest.empty()) {
+        const std::string name = rest.front();
+        rest.pop_front();
+        if (name.empty() || name == ".") {
+            continue;
+        }
+        FileDescriptor next(openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!next && errno == ENOENT && name != "..") {
+            struct stat facts {};
+            if (fstat(folder.get(), &facts) != 0) {
+                failOn("use the data folder", shown, errno);
+            }
+            // Not even root makes anything in another user's folder.
+            if (facts.st_uid != geteuid() && facts.st_uid != 0) {
+                throw platform::Error(fmt::format("Cannot make {}: {} belongs to {}, and the game makes nothing in "
+                                                  "another user's folder. Name another folder with --data-dir.",
+                                                  shown.string(), where.string(), userName(facts.st_uid)));
+            }
+            if (mkdirat(folder.get(), name.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+                failOn("use the data folder", shown, errno);
+            }
+            next = FileDescriptor(openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        }
+        struct stat facts {};
+        if (!next || fstat(next.get(), &facts) != 0) {
+            failOn("use the data folder", shown, errno);
+        }
+        const fs::path reached = name == ".." ? where.parent_path() : where / name;
+        if (S_ISLNK(facts.st_mode)) {
+            if (!mayFollowLinkOf(facts.st_uid)) {
+                const std::string owner = userName(facts.st_uid);
+                if (geteuid() == 0) {
+                    throw platform::Error(fmt::format(
+                        "{} is a symbolic link that belongs to {}, and the game run as root follows no link but "
+                        "root's on the way to its data folder: start it as {}, or name the folder that the link "
+                        "leads to with --data-dir.",
+                        reached.string(), owner, owner));
+                }
+                throw platform::Error(fmt::format("{} is a symbolic link that belongs to {}, and the game follows no "
+                                                  "link of another user's on the way to its data folder: name the "
+                                                  "folder that the link leads to with --data-dir.",
+                                                  reached.string(), owner));
+            }
+            if (++links > MOST_LINKS) {
+                failOn("use the data folder", shown, ELOOP);
+            }
+            const fs::path target = targetOf(next, reached);
+            std::vector<std::string> parts;
+            for (const fs::path& part : target.relative_path()) {
+                parts.push_back(part.string());
+            }
+            rest.insert(rest.begin(), parts.begin(), parts.end());
+            if (target.is_absolute()) {
+                folder = openRoot();
+                where = "/";
+            }
+            continue;
+        }
+        if (!S_ISDIR(facts.st_mode)) {
+            failOn("use the data folder", shown, ENOTDIR);
+        }
+        folder = std::move(next);
+        where = reached;
     }
-    const fs::path parentPath = path.parent_path();
-    const FileDescriptor parent = openMaking(parentPath, O_PATH | O_DIRECTORY | O_CLOEXEC, shown);
-    struct stat facts {};
-    if (fstat(parent.get(), &facts) != 0) {
-        failOn("use the data folder", shown, errno);
-    }
-    // Not even root makes anything in another user's folder.
-    if (facts.st_uid != geteuid() && facts.st_uid != 0) {
-        throw platform::Error(fmt::format("Cannot make {}: {} belongs to {}, and the game makes nothing in another "
-                                          "user's folder. Name another folder with --data-dir.",
-                                          shown.string(), parentPath.string(), userName(facts.st_uid)));
-    }
-    if (mkdirat(parent.get(), path.filename().c_str(), S_IRWXU) != 0 && errno != EEXIST) {
-        failOn("use the data folder", shown, errno);
-    }
-    opened = FileDescriptor(openat(parent.get(), path.filename().c_str(), flags | O_NOFOLLOW));
+    // A descriptor that reads the folder, taken from the one that reached it.
+    FileDescriptor opened(openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!opened) {
         failOn("use the data folder", shown, errno);
     }
@@ -169,16 +286,20 @@ void OwnFolder::open() {
     if (!path.has_filename()) {
         path = path.parent_path(); // a path that ends in a slash
     }
-    FileDescriptor folder = openMaking(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC, _path);
+    FileDescriptor folder = walkMaking(path, _path);
     if (const std::string failure = whyNotOwn(folder, _path); !failure.empty()) {
         throw platform::Error(failure);
     }
     _descriptor = std::move(folder);
 }
 
-OwnFolder::Entry OwnFolder::inspect(std::string_view name) const {
-    const std::string file(name);
+OwnFolder::Entry OwnFolder::find(std::string_view name) const {
     struct stat facts {};
+    return find(name, facts);
+}
+
+OwnFolder::Entry OwnFolder::find(std::string_view name, struct stat& facts) const {
+    const std::string file(name);
     if (fstatat(_descriptor.get(), file.c_str(), &facts, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT) {
             return Entry::Missing;
@@ -189,13 +310,16 @@ OwnFolder::Entry OwnFolder::inspect(std::string_view name) const {
         refuseLink(pathOf(name));
     }
     refuseOthers(facts, pathOf(name));
-    if (!S_ISREG(facts.st_mode)) {
-        return Entry::NoFile;
-    }
-    if ((facts.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    return S_ISREG(facts.st_mode) ? Entry::File : Entry::NoFile;
+}
+
+OwnFolder::Entry OwnFolder::inspect(std::string_view name) const {
+    struct stat facts {};
+    const Entry entry = find(name, facts);
+    if (entry == Entry::File && (facts.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
         openFile(name, O_RDONLY); // which narrows it
     }
-    return Entry::File;
+    return entry;
 }
 
 FileDescriptor OwnFolder::openFile(std::string_view name, int flags) const {

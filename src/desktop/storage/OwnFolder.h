@@ -3,6 +3,8 @@
 #include "desktop/FileDescriptor.h"
 #include "platform/core/Bytes.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,9 +25,12 @@ public:
     explicit OwnFolder(const std::filesystem::path& path);
 
     /// Opens the folder if it is not open yet. A missing folder is made for the user alone, and so are missing
-    /// folders above it, but only inside folders of the user's or of the system's. A folder of another user's, one
-    /// that others may write to, or one that would have to be made inside another user's, is an error in one line,
-    /// and nothing in it is touched. No room to make it is a `NoRoom`; any other failure is an error.
+    /// folders above it, but only inside folders of the user's or of the system's. The path is walked one folder at a
+    /// time, and a symbolic link on it is followed only where it is the user's or root's; for a game run as root,
+    /// only root's. A folder of another user's, one that others may write to, one that a group may write to which
+    /// holds anyone but the user or not the user, one that would have to be made inside another user's, and another
+    /// user's link on the way, are each an error in one line, and nothing in the folder is touched. No room to make
+    /// it is a `NoRoom`; any other failure is an error.
     void open();
     bool isOpen() const { return static_cast<bool>(_descriptor); }
 
@@ -34,8 +39,10 @@ public:
     std::filesystem::path pathOf(std::string_view name) const { return _path / name; }
     const FileDescriptor& descriptor() const { return _descriptor; }
 
-    /// What is at `name`: nothing, a regular file, or something else. A file whose mode lets anyone but its owner in
-    /// is narrowed to the owner, and that is said. An error when it is a symbolic link or another user's.
+    /// What is at `name`: nothing, a regular file, or something else. An error when it is a symbolic link or another
+    /// user's. Nothing is opened or changed.
+    Entry find(std::string_view name) const;
+    /// As `find`, but a file whose mode lets anyone but its owner in is narrowed to the owner, and that is said.
     Entry inspect(std::string_view name) const;
     /// `name`, opened with `flags` without following a link, and made for the user alone where `flags` ask. An
     /// error, as for `inspect`, when it is a link, another user's or no regular file.
@@ -53,6 +60,8 @@ public:
     OwnFolder openFolder(std::string_view name) const;
 
 private:
+    Entry find(std::string_view name, struct stat& facts) const;
+
     std::filesystem::path _path;
     FileDescriptor _descriptor;
 };

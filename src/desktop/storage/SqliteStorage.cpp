@@ -13,6 +13,7 @@
 #include <array>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -49,8 +50,17 @@ public:
     using Error::Error;
 };
 
+platform::Error newerFile(const fs::path& file) {
+    return platform::Error(fmt::format("{} was written by a newer version of the game.", file.string()));
+}
+
 /// What SQLite keeps beside the records while they are open, and after a crash.
 constexpr std::array<const char*, 3> COMPANIONS{"-wal", "-shm", "-journal"};
+
+/// The latest that a pause of SQLite's on this thread may last to: the deadline of the connection that it works for.
+/// SQLite waits out some locks, such as one on the log while it recovers it after a crash, with pauses of its own
+/// that add up to seconds, and asks no busy handler.
+thread_local Clock::time_point pausesEnd = Clock::time_point::max();
 
 /// SQLite's own files, but with each path taken as it is given. SQLite would otherwise resolve the links in it,
 /// among them the one through which a folder's descriptor is reached, and then open the file, and those beside it,
@@ -65,6 +75,10 @@ const char* keptPathFiles() {
             }
             sqlite3_snprintf(size, full, "%s", path);
             return SQLITE_OK;
+        };
+        files.xSleep = [](sqlite3_vfs* /*files*/, int microseconds) {
+            std::this_thread::sleep_until(std::min(Clock::now() + std::chrono::microseconds(microseconds), pausesEnd));
+            return microseconds;
         };
         sqlite3_vfs_register(&files, 0);
         return files.zName;
@@ -108,10 +122,10 @@ struct SqliteStorage::Connection {
     Statement upsert;
     Statement exchange;
     Statement erase;
-    Clock::time_point deadline; // for another program's lock
+    Clock::time_point deadline; // for another program's lock, set through `waitUntil`
 
-    Connection(OwnFolder& records, std::string_view name, milliseconds patience)
-        : file(records.pathOf(name)), deadline(Clock::now() + patience) {
+    Connection(OwnFolder& records, std::string_view name, milliseconds patience) : file(records.pathOf(name)) {
+        waitUntil(Clock::now() + patience);
         try {
             records.open();
             prepareFiles(records, name);
@@ -138,6 +152,7 @@ struct SqliteStorage::Connection {
     /// The file is made here, for the user alone, so that the files that SQLite makes beside it, which take its
     /// mode, are never open to others either. Something else in its place is damage.
     static void prepareFiles(const OwnFolder& records, std::string_view name) {
+        SqliteStorage::check(records, name);
         const OwnFolder::Entry entry = records.inspect(name);
         if (entry == OwnFolder::Entry::NoFile) {
             throw DamagedFile(fmt::format("{} is no file.", records.pathOf(name).string()));
@@ -162,6 +177,12 @@ struct SqliteStorage::Connection {
         sqlite3_busy_handler(opened, waitForLock, this);
     }
 
+    /// For the statements that follow, on this thread.
+    void waitUntil(Clock::time_point time) {
+        deadline = time;
+        pausesEnd = time;
+    }
+
     /// Until the deadline, SQLite tries again after a pause.
     static int waitForLock(void* connection, int /*attempts*/) {
         constexpr milliseconds PAUSE{1};
@@ -175,7 +196,7 @@ struct SqliteStorage::Connection {
     void prepareSchema() const {
         const int version = std::stoi(query("PRAGMA user_version"));
         if (version > SCHEMA_VERSION) {
-            throw platform::Error(fmt::format("{} was written by a newer version of the game.", file.string()));
+            throw newerFile(file);
         }
         switchToLog();
         query("PRAGMA synchronous = NORMAL");
@@ -232,7 +253,8 @@ struct SqliteStorage::Connection {
         if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
             throw DamagedFile(message);
         }
-        if (result == SQLITE_BUSY) {
+        // A lock that SQLite waited out itself, such as one on the log that it had to recover, ends so.
+        if (result == SQLITE_BUSY || result == SQLITE_PROTOCOL) {
             throw LockedFile(fmt::format("{} is locked by another program.", file.string()));
         }
         if (result == SQLITE_IOERR || result == SQLITE_FULL) {
@@ -241,6 +263,51 @@ struct SqliteStorage::Connection {
         throw platform::Error(message);
     }
 };
+
+namespace {
+
+/// The version that the header of the file gives, where it is a database; its log may hold a later one.
+std::optional<int> versionInHeader(const OwnFolder& folder, std::string_view name) {
+    constexpr std::string_view MAGIC{"SQLite format 3\0", 16};
+    constexpr std::size_t VERSION_AT = 60; // big-endian, in the header of the first page
+    const std::string file(name);
+    const FileDescriptor opened(
+        openat(folder.descriptor().get(), file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat facts {};
+    std::array<unsigned char, VERSION_AT + 4> header{};
+    if (!opened || fstat(opened.get(), &facts) != 0 || !S_ISREG(facts.st_mode) ||
+        pread(opened.get(), header.data(), header.size(), 0) != static_cast<ssize_t>(header.size()) ||
+        std::memcmp(header.data(), MAGIC.data(), MAGIC.size()) != 0) {
+        return std::nullopt;
+    }
+    std::uint32_t version = 0;
+    for (std::size_t at = VERSION_AT; at < header.size(); ++at) {
+        version = version << 8U | header[at];
+    }
+    return static_cast<int>(version);
+}
+
+} // namespace
+
+void SqliteStorage::check(const OwnFolder& folder, std::string_view name) {
+    if (!folder.isOpen()) {
+        return; // there was no room to make it, and so there is nothing in it
+    }
+    const OwnFolder::Entry entry = folder.find(name);
+    for (const char* companion : COMPANIONS) {
+        const std::string beside = std::string(name) + companion;
+        if (folder.find(beside) == OwnFolder::Entry::NoFile) {
+            throw platform::Error(fmt::format("{} is no file, and the game keeps only its own files beside its "
+                                              "records: move it out of the folder.",
+                                              folder.pathOf(beside).string()));
+        }
+    }
+    if (entry == OwnFolder::Entry::File) {
+        if (const std::optional<int> version = versionInHeader(folder, name); version > SCHEMA_VERSION) {
+            throw newerFile(folder.pathOf(name));
+        }
+    }
+}
 
 namespace {
 
@@ -331,7 +398,7 @@ SqliteStorage::Connection& SqliteStorage::connected() {
         throw platform::ReportedError(_failure);
     }
     // Once a lock has turned a write away, the next ones do not wait for it at all.
-    _connection->deadline = Clock::now() + (_isLockedOut ? milliseconds(0) : PLAYING_PATIENCE);
+    _connection->waitUntil(Clock::now() + (_isLockedOut ? milliseconds(0) : PLAYING_PATIENCE));
     return *_connection;
 }
 
@@ -404,7 +471,7 @@ bool SqliteStorage::takesWritesAgain() {
             return false;
         }
     } else if (_isLockedOut) {
-        _connection->deadline = now;
+        _connection->waitUntil(now);
         if (sqlite3_exec(_connection->database.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
             return false;
         }

@@ -23,10 +23,15 @@ class SqliteStorage : public platform::RecordStorage {
 public:
     /// A damaged file, or what is in its place and is no file, is moved aside. A file that stays locked for the
     /// whole of the start, or that cannot be used for another reason than a full disk, is an error, and so is the
-    /// file or one beside it that is a symbolic link or another user's. The folder is opened, and made where it is
-    /// missing, when it is not open yet; it must outlive the storage.
+    /// file or one beside it that is a symbolic link or another user's, and what is beside it and is no file. The
+    /// folder is opened, and made where it is missing, when it is not open yet; it must outlive the storage.
     SqliteStorage(OwnFolder& folder, std::string name);
     ~SqliteStorage() override;
+
+    /// Refuses, without opening or changing anything, what the storage would refuse in an open folder: the file or
+    /// one beside it that is a symbolic link or another user's, something beside it that is no file, and a file that
+    /// says that a newer version of the game wrote it. Nothing where the folder is not open.
+    static void check(const OwnFolder& folder, std::string_view name);
 
     std::optional<platform::Bytes> read(std::string_view name) override;
     void write(std::string_view name, platform::ByteView bytes) override;

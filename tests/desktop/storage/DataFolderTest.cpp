@@ -5,6 +5,7 @@
 #include "support/RuntimeTest.h"
 #include "support/TemporaryFolder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -155,6 +156,33 @@ TEST_F(DataFolderTest, AStartWaitsForALockOnlyWhileItLastsAndNamesOneThatStays) 
     });
     EXPECT_EQ(DataFolder(path).records().read("best"), toBytes("1"));
     releasing.join();
+}
+
+TEST_F(DataFolderTest, ALockThatHoldsUpTheRecoveryAfterACrashEndsTheStartAfterItsWaitAndIsNamed) {
+    DataFolder(path).records().write("best", asBytes("1"));
+    const auto writeAndDie = [this] {
+        DataFolder folder(path);
+        folder.records().write("best", asBytes("2")); // left in the log, which the next start recovers
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    // Another program's lock on the byte of the index that lets one writer at a time into the log. A lock of the
+    // open file, unlike one of the process, holds against this process's own connections too.
+    const FileDescriptor index(open((path / "records.sqlite-shm").c_str(), O_RDWR | O_CLOEXEC));
+    constexpr off_t WRITER_LOCK = 120;
+    struct flock writer {
+        .l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = WRITER_LOCK, .l_len = 1, .l_pid = 0
+    };
+    ASSERT_EQ(fcntl(index.get(), F_OFD_SETLK, &writer), 0);
+
+    EXPECT_LT(millisecondsOf([&] {
+                  EXPECT_THAT([&] { DataFolder{path}; }, testing::ThrowsMessage<platform::Error>(
+                                                             HasSubstr("records.sqlite is locked by another program")));
+              }),
+              3000);
+    writer.l_type = F_UNLCK;
+    ASSERT_EQ(fcntl(index.get(), F_OFD_SETLK, &writer), 0);
+    EXPECT_EQ(DataFolder(path).records().read("best"), toBytes("2"));
 }
 
 TEST_F(DataFolderTest, WhatIsNoUsableFileInThePlaceOfTheKeyOrTheRecordsIsKeptAside) {
