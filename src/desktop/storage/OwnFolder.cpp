@@ -52,13 +52,9 @@ Members membersOf(gid_t group, uid_t user) {
     const std::string ownName = own != nullptr ? own->pw_name : "";
     bool hasEntry = false;
     bool hasOthers = false;
-    setgrent();
-    for (const struct group* entry = getgrent(); entry != nullptr && !hasOthers; entry = getgrent()) {
-        if (entry->gr_gid != group) {
-            continue;
-        }
+    const auto readMembers = [&](const struct group& entry) {
         hasEntry = true;
-        for (char* const* member = entry->gr_mem; *member != nullptr && !hasOthers; ++member) {
+        for (char* const* member = entry.gr_mem; *member != nullptr && !hasOthers; ++member) {
             if (!ownName.empty() && ownName == *member) {
                 isIn = true;
             } else {
@@ -66,8 +62,18 @@ Members membersOf(gid_t group, uid_t user) {
                 hasOthers = listed == nullptr || listed->pw_uid != user;
             }
         }
+    };
+    setgrent();
+    for (const struct group* entry = getgrent(); entry != nullptr && !hasOthers; entry = getgrent()) {
+        if (entry->gr_gid == group) {
+            readMembers(*entry);
+        }
     }
     endgrent();
+    // A directory service may answer for a group without listing it among all groups.
+    if (const struct group* entry = hasEntry ? nullptr : getgrgid(group); entry != nullptr) {
+        readMembers(*entry);
+    }
     setpwent();
     for (const passwd* other = getpwent(); other != nullptr && !hasOthers; other = getpwent()) {
         hasOthers = other->pw_gid == group && other->pw_uid != user;
