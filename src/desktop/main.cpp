@@ -2,6 +2,7 @@
 #include "desktop/FailureBox.h"
 #include "desktop/FrameLoop.h"
 #include "desktop/GameClaim.h"
+#include "desktop/HeldLog.h"
 #include "desktop/Options.h"
 #include "desktop/storage/Files.h"
 #include "desktop/system/QuitSignals.h"
@@ -26,7 +27,7 @@ quorvane::ServiceSettings readServiceSettings(const std::filesystem::path& file)
     }
 }
 
-void play(const desktop::Options& options, desktop::GameClaim& claim) {
+void play(const desktop::Options& options, desktop::GameClaim& claim, desktop::HeldLog& log) {
     const quorvane::ServiceSettings services = readServiceSettings(options.servicesFile);
     desktop::catchQuitSignals();
     desktop::DesktopHost host(options, claim.takeDataFolder(), quorvane::appDescriptor());
@@ -40,13 +41,14 @@ void play(const desktop::Options& options, desktop::GameClaim& claim) {
     if (!options.link.empty()) {
         runtime.invoke(options.link);
     }
+    log.release(); // it plays
     desktop::FrameLoop(host, runtime, claim.links()).run();
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    platform::setLogSink([](std::string_view line) { std::cerr << line << '\n'; });
+    desktop::HeldLog log([](std::string_view line) { std::cerr << line << '\n'; });
     try {
         const desktop::Options options = desktop::parseOptions({argv, static_cast<std::size_t>(argc)});
         if (!options.textToPrint.empty()) {
@@ -57,10 +59,13 @@ int main(int argc, char* argv[]) {
         // only brings it forward. Held until the records are closed.
         desktop::GameClaim claim(desktop::LinkFolder::find(std::getenv("XDG_RUNTIME_DIR"), "/tmp"), options.dataFolder);
         if (claim.start(options.link)) {
-            play(options, claim);
+            play(options, claim, log);
+        } else {
+            log.release(); // it handed its link over, or found the game running, and says so
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
+        log.drop(); // a start that fails says only why
         std::cerr << "quorvane: " << error.what() << '\n';
         desktop::showFailure(error.what());
         return EXIT_FAILURE;

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,6 +73,12 @@ struct Outcome {
     int displayConnections = 0;
 };
 
+/// A start under way: the program and our end of its standard error and output.
+struct Started {
+    pid_t program = -1;
+    FileDescriptor output{};
+};
+
 class FailedStartTest : public testing::Test {
 protected:
     FailedStartTest() {
@@ -79,6 +87,11 @@ protected:
     }
 
     Outcome start(const std::vector<std::string>& options, Stderr stderrTo) {
+        Started started = launch(options, stderrTo);
+        return started.program > 0 ? await(started) : Outcome{};
+    }
+
+    Started launch(const std::vector<std::string>& options, Stderr stderrTo) {
         Ends ends = stderrTo == Stderr::Terminal ? openTerminal() : openPipe();
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
@@ -88,44 +101,75 @@ protected:
         posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
         posix_spawnattr_t attributes;
         posix_spawnattr_init(&attributes);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP); // so that whatever it starts can be ended too
+        // In a group of its own, so that whatever it starts can be ended too; with the signals as a desktop gives them.
+        sigset_t signals;
+        sigemptyset(&signals);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            sigaddset(&signals, signal);
+        }
+        posix_spawnattr_setsigdefault(&attributes, &signals);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
 
-        std::vector<std::string> arguments{QUORVANE_PROGRAM, "--data-dir", (temporary.path() / "data").string()};
+        std::vector<std::string> arguments{QUORVANE_PROGRAM, "--data-dir", dataFolder.string()};
         arguments.insert(arguments.end(), options.begin(), options.end());
         std::vector<std::string> environment = ownEnvironment();
-        pid_t child = 0;
-        const int failure = posix_spawn(&child, QUORVANE_PROGRAM, &files, &attributes, pointers(arguments).data(),
-                                        pointers(environment).data());
+        Started started;
+        const int failure = posix_spawn(&started.program, QUORVANE_PROGRAM, &files, &attributes,
+                                        pointers(arguments).data(), pointers(environment).data());
         posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&files);
         if (failure != 0) {
             ADD_FAILURE() << "cannot start the program";
-            return {};
+            return Started{};
         }
-        ends.theirs = FileDescriptor();
+        started.output = std::move(ends.ours);
+        return started;
+    }
 
+    Outcome await(Started& started) {
         Outcome outcome;
         const auto deadline = std::chrono::steady_clock::now() + 30s;
         for (bool hasEnded = false; !hasEnded;) {
             outcome.displayConnections += display.refuse();
-            hasEnded = waitpid(child, &outcome.status, WNOHANG) == child;
+            hasEnded = waitpid(started.program, &outcome.status, WNOHANG) == started.program;
             if (!hasEnded && std::chrono::steady_clock::now() > deadline) {
                 ADD_FAILURE() << "the start did not end";
-                kill(-child, SIGKILL);
-                waitpid(child, &outcome.status, 0);
+                kill(-started.program, SIGKILL);
+                waitpid(started.program, &outcome.status, 0);
                 hasEnded = true;
             }
             std::this_thread::sleep_for(2ms);
         }
         outcome.displayConnections += display.refuse();
-        outcome.output = readAll(ends.ours);
+        outcome.output = readAll(started.output);
         std::erase(outcome.output, '\r');
         return outcome;
     }
 
+    /// What the program wrote so far, waiting up to `patience` for `text` to be among it.
+    static std::string awaitOutput(const Started& started, std::string_view text, std::chrono::seconds patience) {
+        std::string output;
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (output.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+            pollfd ends{.fd = started.output.get(), .events = POLLIN};
+            char buffer[4096];
+            ssize_t count = 0;
+            if (poll(&ends, 1, 20) == 1 && (count = read(started.output.get(), buffer, sizeof buffer)) > 0) {
+                output.append(buffer, static_cast<std::size_t>(count));
+            }
+        }
+        return output;
+    }
+
     platform::TemporaryFolder temporary;
     const fs::path runtime = temporary.path() / "runtime"; // private, as the runtime folder is
+    const fs::path dataFolder = temporary.path() / "data";
     RefusingDisplay display;
+    /// The variables of this test's own, set in place of this process's: an empty value unsets one.
+    std::map<std::string, std::string> variables{{"DISPLAY", display.name()},
+                                                 {"HOME", temporary.path().string()},
+                                                 {"XDG_RUNTIME_DIR", runtime.string()},
+                                                 {"XDG_CONFIG_HOME", (temporary.path() / "config").string()}};
 
 private:
     struct Ends {
@@ -163,13 +207,16 @@ private:
         std::vector<std::string> environment;
         for (char** entry = environ; *entry != nullptr; ++entry) {
             const std::string_view name = std::string_view(*entry).substr(0, std::string_view(*entry).find('='));
-            if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "HOME" && !name.starts_with("XDG_")) {
+            if (name != "WAYLAND_DISPLAY" && !name.starts_with("XDG_") && !variables.contains(std::string(name))) {
                 environment.emplace_back(*entry);
             }
         }
-        environment.insert(environment.end(), {"DISPLAY=" + display.name(), "HOME=" + temporary.path().string(),
-                                               "XDG_RUNTIME_DIR=" + runtime.string(),
-                                               "XDG_CONFIG_HOME=" + (temporary.path() / "config").string()});
+        for (const auto& [name, value] : variables) {
+            if (!value.empty()) {
+                environment.push_back(name);
+                environment.back().append("=").append(value);
+            }
+        }
         return environment;
     }
 
@@ -185,7 +232,7 @@ bool failed(const Outcome& outcome) {
 }
 
 TEST_F(FailedStartTest, FromATerminalAStartThatFailsPrintsItsLineAndEndsWithoutTheDisplay) {
-    const fs::path records = temporary.path() / "data" / "records.sqlite";
+    const fs::path records = dataFolder / "records.sqlite";
     DataFolder(records.parent_path()).records().write("best", platform::Bytes{1});
     // Another program's exclusive locking mode, with a write under way, stops reading too.
     platform::OtherProgram other(records);
@@ -218,6 +265,51 @@ TEST_F(FailedStartTest, StartedWithoutATerminalItAlsoShowsTheLineOnTheDisplay) {
     EXPECT_TRUE(failed(outcome));
     EXPECT_THAT(outcome.output, StartsWith("quorvane: "));
     EXPECT_GT(outcome.displayConnections, 0) << "the player who started it from a menu sees no standard error";
+}
+
+TEST_F(FailedStartTest, AStartThatFailsSaysOnlyWhyWhateverItWouldHaveWarnedOf) {
+    fs::create_directory(dataFolder);
+    fs::permissions(dataFolder, fs::perms::all); // others may write to it, so it is refused
+    const fs::path shared = temporary.path() / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    fs::create_directory(runtime / "quorvane");
+    fs::permissions(runtime / "quorvane", fs::perms::owner_all | fs::perms::others_exec);
+
+    struct Case {
+        const char* what;
+        std::string runtimeFolder; // empty for unset
+    };
+    for (const Case& row : {
+             Case{"no runtime folder", ""},
+             Case{"a runtime folder that others may read", shared.string()},
+             Case{"a link folder that others may enter", runtime.string()},
+         }) {
+        variables["XDG_RUNTIME_DIR"] = row.runtimeFolder;
+        for (const Stderr stderrTo : {Stderr::Terminal, Stderr::Pipe}) {
+            SCOPED_TRACE(row.what);
+            const Outcome outcome = start({}, stderrTo);
+            EXPECT_TRUE(failed(outcome));
+            EXPECT_THAT(outcome.output, StartsWith("quorvane: "));
+            EXPECT_THAT(outcome.output, HasSubstr(dataFolder.string()));
+            EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+        }
+    }
+}
+
+TEST_F(FailedStartTest, AStartThatPlaysStillGivesItsWarnings) {
+    fs::create_directory(runtime / "quorvane");
+    fs::permissions(runtime / "quorvane", fs::perms::owner_all | fs::perms::others_exec);
+    variables["SDL_VIDEODRIVER"] = "offscreen";
+    variables["SDL_AUDIODRIVER"] = "dummy";
+    Started started = launch({}, Stderr::Pipe);
+    const std::string warning = "[WARNING] App links are off: " + (runtime / "quorvane").string();
+    std::string output = awaitOutput(started, warning, 60s);
+    kill(started.program, SIGTERM);
+    const Outcome outcome = await(started);
+    output += outcome.output;
+    EXPECT_THAT(output, HasSubstr(warning));
+    EXPECT_TRUE(WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 0) << output;
 }
 
 } // namespace
