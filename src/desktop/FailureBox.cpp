@@ -1,13 +1,52 @@
 #include "desktop/FailureBox.h"
 
+#include "desktop/FileDescriptor.h"
 #include "desktop/system/QuitSignals.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 
 namespace desktop {
+namespace {
+
+/// Ends this process and all that it started, such as the process in which SDL draws its box.
+void endShowing(int) {
+    kill(0, SIGKILL);
+}
+
+/// In the process that shows the failure, which ends on the signals that end the game and when the game ends however
+/// it ends. It is a group of its own, so that it ends SDL's box with it and nothing else.
+[[noreturn]] void showUntilTheGameEnds(std::string_view message, pid_t game) {
+    setpgid(0, 0);
+    struct sigaction action {};
+    action.sa_handler = endShowing;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaction(signal, &action, nullptr);
+    }
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != game) {
+        _exit(EXIT_SUCCESS); // it ended before the line above
+    }
+    // The line on standard error is the game's last word: what the display's libraries say here is not for the player.
+    if (const FileDescriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC)); nowhere) {
+        dup2(nowhere.get(), STDOUT_FILENO);
+        dup2(nowhere.get(), STDERR_FILENO);
+    }
+    constexpr std::size_t BOX_WIDTH = 40; // characters, which fit the box on a phone-sized screen
+    const std::string text = inLines(message, BOX_WIDTH);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvane", text.c_str(), nullptr);
+    _exit(EXIT_SUCCESS);
+}
+
+} // namespace
 
 std::string inLines(std::string_view text, std::size_t width) {
     std::string lines;
@@ -48,10 +87,15 @@ void showFailure(std::string_view message) {
     if (isatty(STDERR_FILENO) != 0) {
         return;
     }
-    // A logout's SIGTERM ends the box, as the game is no longer there to quit.
+    // A logout's SIGTERM or SIGHUP ends the game, as it is no longer there to quit, and the box with it.
     releaseQuitSignals();
-    constexpr std::size_t BOX_WIDTH = 40; // characters, which fit the box on a phone-sized screen
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvane", inLines(message, BOX_WIDTH).c_str(), nullptr);
+    const pid_t game = getpid();
+    const pid_t box = fork();
+    if (box == 0) {
+        showUntilTheGameEnds(message, game);
+    }
+    for (int status = 0; box > 0 && waitpid(box, &status, 0) < 0 && errno == EINTR;) {
+    }
 }
 
 } // namespace desktop

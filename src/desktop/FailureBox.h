@@ -7,7 +7,8 @@
 namespace desktop {
 
 /// Shows why the start failed to a player who started the game from the desktop's menu, and so sees no standard
-/// error: in a box on the display, which waits for a click. From a terminal, where the line printed is the message,
+/// error: in a box on the display, which waits for a click. The box is shown by a process of its own, which ends
+/// with the game: a signal that ends the game ends the box. From a terminal, where the line printed is the message,
 /// it shows nothing. Without a display it does nothing.
 void showFailure(std::string_view message);
 

@@ -12,10 +12,12 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,11 +30,12 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-/// A display that takes each connection and closes it at once, so that a client fails there without waiting. It is
-/// bound in the abstract namespace, where clients look first, and touches no file.
-class RefusingDisplay {
+/// A display that takes each connection and closes it at once, so that a client fails there without waiting, or,
+/// when silent, keeps it open and never answers, so that a client waits there. It is bound in the abstract namespace,
+/// where clients look first, and touches no file.
+class FakeDisplay {
 public:
-    RefusingDisplay() {
+    explicit FakeDisplay(bool isSilent = false) : _isSilent(isSilent) {
         for (int number = 4000; number < 8000 && !_socket; ++number) {
             sockaddr_un address{.sun_family = AF_UNIX};
             const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
@@ -48,20 +51,52 @@ public:
         EXPECT_TRUE(_socket) << "no display number is free";
     }
 
+    /// Ends the clients that still wait, which a fault may have left behind.
+    ~FakeDisplay() {
+        for (const FileDescriptor& client : _clients) {
+            ucred peer{};
+            socklen_t size = sizeof peer;
+            if (getsockopt(client.get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.pid > 0 &&
+                isOpen(client)) {
+                kill(peer.pid, SIGKILL);
+            }
+        }
+    }
+
     const std::string& name() const { return _name; }
 
-    /// Closes what connected since the last call, and says how many did.
-    int refuse() const {
+    /// Takes what connected since the last call, and says how many did.
+    int answer() {
         int count = 0;
-        while (const FileDescriptor client{accept4(_socket.get(), nullptr, nullptr, SOCK_CLOEXEC)}) {
+        while (FileDescriptor client{accept4(_socket.get(), nullptr, nullptr, SOCK_CLOEXEC)}) {
+            if (_isSilent) {
+                _clients.push_back(std::move(client));
+            }
             ++count;
         }
         return count;
     }
 
+    /// How many clients of a silent display still wait, their end of the connection open.
+    int waiting() {
+        answer();
+        return static_cast<int>(std::ranges::count_if(_clients, isOpen));
+    }
+
 private:
+    /// Reads past what the client sent, to its end if it came.
+    static bool isOpen(const FileDescriptor& client) {
+        char sent[256];
+        ssize_t count = 0;
+        while ((count = recv(client.get(), sent, sizeof sent, MSG_DONTWAIT)) > 0) {
+        }
+        return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+
+    bool _isSilent;
     FileDescriptor _socket;
     std::string _name;
+    std::vector<FileDescriptor> _clients;
 };
 
 /// Where the program's standard error and output go: a terminal, or a pipe as from the desktop's menu.
@@ -130,7 +165,7 @@ protected:
         Outcome outcome;
         const auto deadline = std::chrono::steady_clock::now() + 30s;
         for (bool hasEnded = false; !hasEnded;) {
-            outcome.displayConnections += display.refuse();
+            outcome.displayConnections += display->answer();
             hasEnded = waitpid(started.program, &outcome.status, WNOHANG) == started.program;
             if (!hasEnded && std::chrono::steady_clock::now() > deadline) {
                 ADD_FAILURE() << "the start did not end";
@@ -140,7 +175,7 @@ protected:
             }
             std::this_thread::sleep_for(2ms);
         }
-        outcome.displayConnections += display.refuse();
+        outcome.displayConnections += display->answer();
         outcome.output = readAll(started.output);
         std::erase(outcome.output, '\r');
         return outcome;
@@ -164,9 +199,9 @@ protected:
     platform::TemporaryFolder temporary;
     const fs::path runtime = temporary.path() / "runtime"; // private, as the runtime folder is
     const fs::path dataFolder = temporary.path() / "data";
-    RefusingDisplay display;
+    std::unique_ptr<FakeDisplay> display = std::make_unique<FakeDisplay>();
     /// The variables of this test's own, set in place of this process's: an empty value unsets one.
-    std::map<std::string, std::string> variables{{"DISPLAY", display.name()},
+    std::map<std::string, std::string> variables{{"DISPLAY", display->name()},
                                                  {"HOME", temporary.path().string()},
                                                  {"XDG_RUNTIME_DIR", runtime.string()},
                                                  {"XDG_CONFIG_HOME", (temporary.path() / "config").string()}};
@@ -310,6 +345,29 @@ TEST_F(FailedStartTest, AStartThatPlaysStillGivesItsWarnings) {
     output += outcome.output;
     EXPECT_THAT(output, HasSubstr(warning));
     EXPECT_TRUE(WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 0) << output;
+}
+
+TEST_F(FailedStartTest, ASignalThatEndsTheGameEndsItsBoxToo) {
+    display = std::make_unique<FakeDisplay>(/*isSilent=*/true);
+    variables["DISPLAY"] = display->name();
+    const auto awaitWaiting = [&](bool isWaiting) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while ((display->waiting() > 0) != isWaiting && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(5ms);
+        }
+        return display->waiting() > 0;
+    };
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sigabbrev_np(signal));
+        const Started started = launch({"--bogus"}, Stderr::Pipe);
+        ASSERT_TRUE(awaitWaiting(true)) << "the box did not reach the display";
+
+        kill(started.program, signal);
+        int status = 0;
+        EXPECT_EQ(waitpid(started.program, &status, 0), started.program);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_FALSE(awaitWaiting(false)) << "the box stayed on the display";
+    }
 }
 
 } // namespace
