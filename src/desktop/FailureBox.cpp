@@ -1,5 +1,6 @@
 #include "desktop/FailureBox.h"
 
+#include "desktop/FailureWindow.h"
 #include "desktop/FileDescriptor.h"
 #include "desktop/system/QuitSignals.h"
 
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 
 namespace desktop {
 namespace {
@@ -24,7 +26,7 @@ void endShowing(int) {
 
 /// In the process that shows the failure, which ends on the signals that end the game and when the game ends however
 /// it ends. It is a group of its own, so that it ends SDL's box with it and nothing else.
-[[noreturn]] void showUntilTheGameEnds(std::string_view message, pid_t game) {
+[[noreturn]] void showUntilTheGameEnds(std::string_view message, const Lettering::Source& letters, pid_t game) {
     setpgid(0, 0);
     struct sigaction action {};
     action.sa_handler = endShowing;
@@ -42,32 +44,41 @@ void endShowing(int) {
     }
     constexpr std::size_t BOX_WIDTH = 40; // characters, which fit the box on a phone-sized screen
     const std::string text = inLines(message, BOX_WIDTH);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvane", text.c_str(), nullptr);
+    // SDL's box needs the display's core fonts, which a bare X server lacks; the game's own window does not.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvane", text.c_str(), nullptr) != 0) {
+        try {
+            showFailureWindow(message, letters);
+        } catch (const std::exception&) {
+            // The line on standard error is all there is.
+        }
+    }
     _exit(EXIT_SUCCESS);
 }
 
 } // namespace
 
-std::string inLines(std::string_view text, std::size_t width) {
+std::string inLines(std::string_view text, std::size_t width, const TextWidth& widthOf) {
     std::string lines;
     std::size_t lineLength = 0;
+    const std::size_t blank = widthOf(" ");
     const auto add = [&](std::string_view piece, bool isNewWord) {
-        const std::size_t gap = lineLength > 0 && isNewWord ? 1 : 0;
-        if (lineLength > 0 && lineLength + gap + piece.size() > width) {
+        const std::size_t gap = lineLength > 0 && isNewWord ? blank : 0;
+        const std::size_t pieceLength = widthOf(piece);
+        if (lineLength > 0 && lineLength + gap + pieceLength > width) {
             lines += '\n';
             lineLength = 0;
         } else if (gap > 0) {
             lines += ' ';
-            ++lineLength;
+            lineLength += gap;
         }
         lines += piece;
-        lineLength += piece.size();
+        lineLength += pieceLength;
     };
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find(' ', start), text.size());
         std::string_view word = text.substr(start, end - start);
         bool isNewWord = true;
-        while (word.size() > width) {
+        while (widthOf(word) > width) {
             const std::size_t slash = word.find('/', 1);
             if (slash >= word.size() - 1) {
                 break; // no slash to break it after
@@ -82,7 +93,7 @@ std::string inLines(std::string_view text, std::size_t width) {
     return lines;
 }
 
-void showFailure(std::string_view message) {
+void showFailure(std::string_view message, const Lettering::Source& letters) {
     // From a terminal the line is the message, and the start ends with it rather than wait on a box for a click.
     if (isatty(STDERR_FILENO) != 0) {
         return;
@@ -92,7 +103,7 @@ void showFailure(std::string_view message) {
     const pid_t game = getpid();
     const pid_t box = fork();
     if (box == 0) {
-        showUntilTheGameEnds(message, game);
+        showUntilTheGameEnds(message, letters, game);
     }
     for (int status = 0; box > 0 && waitpid(box, &status, 0) < 0 && errno == EINTR;) {
     }

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/stage/Runtime.h"
 #include "quorvane/Launch.h"
+#include "quorvane/Test.h"
 #include "quorvane/data/EmbeddedAssets.h"
 #include "quorvane/data/ServiceSettings.h"
 
@@ -45,6 +46,15 @@ void play(const desktop::Options& options, desktop::GameClaim& claim, desktop::H
     desktop::FrameLoop(host, runtime, claim.links()).run();
 }
 
+/// The game's own letters, for a failure that the desktop's box cannot show.
+desktop::Lettering::Source gameLetters() {
+    using quorvane::Test;
+    return {.atlasPicture = quorvane::embeddedAsset(Test::ATLAS_IMAGE),
+            .atlasXml = platform::asText(quorvane::embeddedAsset(Test::ATLAS_XML)),
+            .region = Test::FontClass::ATLAS_FONT_NAME,
+            .fontXml = platform::asText(Test::FontClass::ATLAS_FONT_XML())};
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -67,7 +77,7 @@ int main(int argc, char* argv[]) {
     } catch (const std::exception& error) {
         log.drop(); // a start that fails says only why
         std::cerr << "quorvane: " << error.what() << '\n';
-        desktop::showFailure(error.what());
+        desktop::showFailure(error.what(), gameLetters());
         return EXIT_FAILURE;
     }
 }

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -107,6 +108,33 @@ struct Outcome {
     std::string output; // with the terminal's line ends made plain
     int displayConnections = 0;
 };
+
+/// Up to the end, which comes once every process that had the other end has ended: a pipe then reads nothing
+/// more, and a terminal fails. The program's few lines fit into either's buffer, so it never waits to write them.
+std::string readAll(const FileDescriptor& from) {
+    std::string all;
+    char buffer[4096];
+    for (ssize_t count = 0; (count = read(from.get(), buffer, sizeof buffer)) > 0;) {
+        all.append(buffer, static_cast<std::size_t>(count));
+    }
+    return all;
+}
+
+/// Up to the first line's end, for a program that keeps its end open.
+std::string readLine(const FileDescriptor& from) {
+    std::string line;
+    char character = 0;
+    while (line.find('\n') == std::string::npos && read(from.get(), &character, 1) == 1) {
+        line += character;
+    }
+    return line;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers(texts.size() + 1, nullptr);
+    std::ranges::transform(texts, pointers.begin(), [](std::string& text) { return text.data(); });
+    return pointers;
+}
 
 /// A start under way: the program and our end of its standard error and output.
 struct Started {
@@ -226,17 +254,6 @@ private:
         return {FileDescriptor(ends[0]), FileDescriptor(ends[1])};
     }
 
-    /// Up to the end, which comes once every process that had the other end has ended: a pipe then reads nothing
-    /// more, and a terminal fails. The program's few lines fit into either's buffer, so it never waits to write them.
-    static std::string readAll(const FileDescriptor& from) {
-        std::string all;
-        char buffer[4096];
-        for (ssize_t count = 0; (count = read(from.get(), buffer, sizeof buffer)) > 0;) {
-            all.append(buffer, static_cast<std::size_t>(count));
-        }
-        return all;
-    }
-
     /// This process's environment, but with the display and the folders of this test alone.
     std::vector<std::string> ownEnvironment() const {
         std::vector<std::string> environment;
@@ -254,12 +271,92 @@ private:
         }
         return environment;
     }
+};
 
-    static std::vector<char*> pointers(std::vector<std::string>& texts) {
-        std::vector<char*> pointers(texts.size() + 1, nullptr);
-        std::ranges::transform(texts, pointers.begin(), [](std::string& text) { return text.data(); });
-        return pointers;
+/// Runs a program to its end, and gives what it printed when it ended well.
+std::optional<std::string> run(const std::vector<std::string>& command, const std::vector<std::string>& environment) {
+    int ends[2] = {-1, -1};
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        return std::nullopt;
     }
+    FileDescriptor ours(ends[0]);
+    FileDescriptor theirs(ends[1]);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, theirs.get(), STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> arguments = command;
+    std::vector<std::string> variables = environment;
+    pid_t child = 0;
+    const int failure = posix_spawnp(&child, arguments[0].c_str(), &files, nullptr, pointers(arguments).data(),
+                                     pointers(variables).data());
+    posix_spawn_file_actions_destroy(&files);
+    theirs = FileDescriptor();
+    if (failure != 0) {
+        return std::nullopt;
+    }
+    std::string output = readAll(ours);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::optional(output) : std::nullopt;
+}
+
+/// A virtual X server of this test's own, on a display number that it picks itself.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(std::vector<std::string> options) {
+        int ends[2] = {-1, -1};
+        if (pipe2(ends, O_CLOEXEC) != 0) {
+            return;
+        }
+        const FileDescriptor ours(ends[0]);
+        FileDescriptor theirs(ends[1]);
+        constexpr int NUMBER_TO = 3; // where it writes its display's number once it takes clients
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&files, theirs.get(), NUMBER_TO);
+        std::vector<std::string> arguments{"Xvfb", "-displayfd", std::to_string(NUMBER_TO), "-nolisten", "tcp"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        std::vector<std::string> environment{"PATH=/usr/bin:/bin"};
+        const int failure =
+            posix_spawnp(&_server, "Xvfb", &files, nullptr, pointers(arguments).data(), pointers(environment).data());
+        posix_spawn_file_actions_destroy(&files);
+        if (failure != 0) {
+            _server = -1;
+            return;
+        }
+        theirs = FileDescriptor(); // so that a server that ends at once ends the read too
+        const std::string number = readLine(ours);
+        if (!number.empty()) {
+            _name = ":" + number.substr(0, number.find('\n'));
+        }
+    }
+
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    ~VirtualDisplay() {
+        if (_server > 0) {
+            kill(_server, SIGTERM);
+            waitpid(_server, nullptr, 0);
+        }
+    }
+
+    /// Empty when there is no server, as where Xvfb is not installed.
+    const std::string& name() const { return _name; }
+
+    /// Runs an X client on this display.
+    std::optional<std::string> run(const std::vector<std::string>& command) const {
+        return desktop::run(command, {"PATH=/usr/bin:/bin", "DISPLAY=" + _name});
+    }
+
+private:
+    pid_t _server = -1;
+    std::string _name;
 };
 
 bool failed(const Outcome& outcome) {
@@ -367,6 +464,55 @@ TEST_F(FailedStartTest, ASignalThatEndsTheGameEndsItsBoxToo) {
         EXPECT_EQ(waitpid(started.program, &status, 0), started.program);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
         EXPECT_FALSE(awaitWaiting(false)) << "the box stayed on the display";
+    }
+}
+
+TEST_F(FailedStartTest, WhereTheDisplayCannotDrawTheBoxTheGameShowsTheFailureInAWindowOfItsOwn) {
+    // An X server with none of the core fonts that SDL's box needs, on a phone-sized screen.
+    const VirtualDisplay bare({"-fp", "built-ins", "-screen", "0", "320x568x24"});
+    if (bare.name().empty() || !bare.run({"xdotool", "version"})) {
+        GTEST_SKIP() << "Xvfb and xdotool are needed to look at a real display";
+    }
+    variables["DISPLAY"] = bare.name();
+    const auto findWindow = [&](bool isWanted) {
+        std::string window;
+        for (const auto deadline = std::chrono::steady_clock::now() + 20s;
+             std::chrono::steady_clock::now() < deadline;) {
+            window = bare.run({"xdotool", "search", "--name", "^Quorvane$"}).value_or("");
+            if (window.empty() != isWanted) {
+                break;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return window.substr(0, window.find('\n'));
+    };
+    for (const int signal : {0, SIGTERM, SIGINT, SIGHUP}) { // none: a press of Return
+        SCOPED_TRACE(signal == 0 ? "Return" : sigabbrev_np(signal));
+        Started started = launch({"--bogus"}, Stderr::Pipe);
+        const std::string window = findWindow(true);
+        EXPECT_FALSE(window.empty()) << "the failure did not reach the screen";
+        if (!window.empty()) {
+            const std::string geometry = bare.run({"xdotool", "getwindowgeometry", "--shell", window}).value_or("");
+            const auto number = [&](const std::string& name) {
+                const std::size_t at = geometry.find(name + "=");
+                return at == std::string::npos ? -1 : std::stoi(geometry.substr(at + name.size() + 1));
+            };
+            EXPECT_THAT(number("WIDTH"), testing::AllOf(testing::Gt(0), testing::Le(320))) << geometry;
+            EXPECT_THAT(number("HEIGHT"), testing::AllOf(testing::Gt(0), testing::Le(568))) << geometry;
+            if (signal == 0) {
+                bare.run({"xdotool", "windowfocus", window, "key", "Return"});
+            } else {
+                kill(started.program, signal);
+            }
+        }
+        const Outcome outcome = await(started);
+        EXPECT_THAT(outcome.output, StartsWith("quorvane: "));
+        if (signal == 0) {
+            EXPECT_TRUE(failed(outcome));
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == signal) << outcome.status;
+        }
+        EXPECT_EQ(findWindow(false), "") << "the window stayed on the screen";
     }
 }
 
