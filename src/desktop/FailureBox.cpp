@@ -2,6 +2,7 @@
 
 #include "desktop/FailureWindow.h"
 #include "desktop/FileDescriptor.h"
+#include "desktop/SdlSubsystem.h"
 #include "desktop/system/QuitSignals.h"
 
 #include <SDL.h>
@@ -24,6 +25,21 @@ void endShowing(int) {
     kill(0, SIGKILL);
 }
 
+/// In characters, which SDL's box does not break into lines itself. It is drawn in the display's font, of some 11
+/// pixels a character on a usual display, and must fit a phone-sized one too.
+std::size_t boxWidth() {
+    constexpr int MOST = 40;
+    constexpr int LEAST = 20;
+    constexpr int PIXELS = 12;                     // a character's, with room for the box's borders
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // this process ends on a signal, as it should
+    const SdlSubsystem video(SDL_INIT_VIDEO);
+    SDL_Rect usable{};
+    if (!video || SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return MOST;
+    }
+    return static_cast<std::size_t>(std::clamp(usable.w / PIXELS, LEAST, MOST));
+}
+
 /// In the process that shows the failure, which ends on the signals that end the game and when the game ends however
 /// it ends. It is a group of its own, so that it ends SDL's box with it and nothing else.
 [[noreturn]] void showUntilTheGameEnds(std::string_view message, const Lettering::Source& letters, pid_t game) {
@@ -42,8 +58,7 @@ void endShowing(int) {
         dup2(nowhere.get(), STDOUT_FILENO);
         dup2(nowhere.get(), STDERR_FILENO);
     }
-    constexpr std::size_t BOX_WIDTH = 40; // characters, which fit the box on a phone-sized screen
-    const std::string text = inLines(message, BOX_WIDTH);
+    const std::string text = inLines(message, boxWidth());
     // SDL's box needs the display's core fonts, which a bare X server lacks; the game's own window does not.
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvane", text.c_str(), nullptr) != 0) {
         try {
