@@ -22,7 +22,7 @@ void catchQuitSignals() {
 }
 
 void releaseQuitSignals() {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         std::signal(signal, SIG_DFL);
     }
 }
