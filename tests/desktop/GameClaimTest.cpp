@@ -391,7 +391,7 @@ TEST_F(GameClaimTest, AGamePlaysOnlyOnADataFolderOfTheUsersAloneAndWritesThrough
              EXPECT_EQ(chown((place / "data" / "store.key").c_str(), SOMEONE_ELSE, SOMEONE_ELSES_GROUP), 0);
              return place / "data";
          },
-         "store.key belongs to nobody"},
+         "store.key belongs to nobody", true},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
