@@ -16,6 +16,12 @@ protected:
     NodeCycle node;
 };
 
+/// A node that can put a child anywhere, as a game object puts its pre-cycles.
+class OpenNode : public NodeCycle {
+public:
+    using NodeCycle::registerAt;
+};
+
 TEST_F(CycleTreeTest, TheLastChildTakesThePlaceOfADisposedOneAfterThePass) {
     const auto a = node.registerItem(probe("a"));
     node.registerItem(probe("b"))->onUpdate = [&] {
@@ -66,6 +72,74 @@ TEST_F(CycleTreeTest, SurvivesChildrenThatThrowOrDestroyThings) {
     takeJournal();
     node.update();
     EXPECT_EQ(journal, (Journal{"wild", "bomb"}));
+}
+
+TEST_F(CycleTreeTest, APassWithinAPassUpdatesEachChildOnceForEachPassHoweverItEnds) {
+    // w, x and y, where y runs a pass of their node as it is updated.
+    struct Within {
+        const char* what;
+        void (*during)(Journal& journal, OpenNode& node, Probe& w, const std::shared_ptr<Probe>& x);
+        void (*after)(OpenNode& node, const std::shared_ptr<Probe>& x);
+        Journal updated;
+    };
+    const std::vector<Within> cases{
+        {"w detaches x in the inner pass, and y registers it again after it",
+         [](Journal& /*journal*/, OpenNode& node, Probe& w, const std::shared_ptr<Probe>& x) {
+             w.onUpdate = [&node, x] {
+                 if (x->registry()) {
+                     node.detach(*x);
+                 }
+             };
+         },
+         [](OpenNode& node, const std::shared_ptr<Probe>& x) { node.registerItem(x); },
+         {"w", "x", "y", "w", "y"}},
+        {"w puts a child at the front in the inner pass, which x ends by throwing",
+         [](Journal& journal, OpenNode& node, Probe& w, const std::shared_ptr<Probe>& x) {
+             w.onUpdate = [&journal, &node] { node.registerAt(platform::create<Probe>(journal, "front"), 0); };
+             x->onUpdate = [] { throw platform::Error("inner"); };
+         },
+         nullptr,
+         {"w", "x", "y", "w", "x", "front"}},
+        {"w puts a child at the front in the inner pass, which reaches it at its end",
+         [](Journal& journal, OpenNode& node, Probe& w, const std::shared_ptr<Probe>& /*x*/) {
+             w.onUpdate = [&journal, &node] { node.registerAt(platform::create<Probe>(journal, "front"), 0); };
+         },
+         nullptr,
+         {"w", "x", "y", "w", "x", "y", "front"}},
+    };
+    for (const Within& within : cases) {
+        OpenNode open;
+        open.init();
+        const auto w = open.registerItem(probe("w"));
+        const auto x = open.registerItem(probe("x"));
+        const auto y = open.registerItem(probe("y"));
+        y->onUpdate = [&, isFirst = true]() mutable {
+            if (!std::exchange(isFirst, false)) {
+                return;
+            }
+            within.during(journal, open, *w, x);
+            try {
+                open.update();
+            } catch (const platform::Error&) {
+            }
+            w->onUpdate = nullptr;
+            x->onUpdate = nullptr;
+            if (within.after) {
+                within.after(open, x);
+            }
+        };
+        open.update();
+        EXPECT_EQ(takeJournal(), within.updated) << within.what;
+    }
+}
+
+TEST_F(CycleTreeTest, APassThatEndsByAThrowLetsGoOfTheChildrenThatLeft) {
+    const platform::Ref<Probe> a = node.registerItem(probe("a"));
+    node.registerItem(probe("b"))->onUpdate = [&] { node.detach(*a); };
+    node.registerItem(probe("c"))->onUpdate = [] { throw platform::Error("oops"); };
+
+    EXPECT_THAT([&] { node.update(); }, failsWith("oops"));
+    EXPECT_FALSE(a) << "nothing holds it since it left";
 }
 
 TEST_F(CycleTreeTest, BatchActivationOverridesTheChildrensOwn) {
