@@ -22,6 +22,42 @@ public:
     using NodeCycle::registerAt;
 };
 
+/// A probe that runs `onDestroy` as it is destroyed.
+class Doomed : public Probe {
+public:
+    using Probe::Probe;
+
+    std::function<void()> onDestroy;
+
+    bool destroy(bool validateDispose = false) override {
+        if (!Probe::destroy(validateDispose)) {
+            return false;
+        }
+        if (onDestroy) {
+            onDestroy();
+        }
+        return true;
+    }
+};
+
+/// A cycle of its own kind, whose destroy leaves its registry as it is.
+class Bare : public virtual ICycle {
+public:
+    bool isActivated() const override { return true; }
+    void setActivated(bool /*isActivated*/) override {}
+    bool isInited() const override { return true; }
+    bool isDisposed() const override { return false; }
+    IRegistry* registry() const override { return _registry.get(); }
+    void setRegistry(IRegistry* registry) override { _registry = registry; }
+    void init() override {}
+    bool update() override { return true; }
+    void dispose() override {}
+    bool destroy(bool /*validateDispose*/ = false) override { return true; }
+
+private:
+    platform::Ref<IRegistry> _registry;
+};
+
 TEST_F(CycleTreeTest, TheLastChildTakesThePlaceOfADisposedOneAfterThePass) {
     const auto a = node.registerItem(probe("a"));
     node.registerItem(probe("b"))->onUpdate = [&] {
@@ -140,6 +176,23 @@ TEST_F(CycleTreeTest, APassThatEndsByAThrowLetsGoOfTheChildrenThatLeft) {
 
     EXPECT_THAT([&] { node.update(); }, failsWith("oops"));
     EXPECT_FALSE(a) << "nothing holds it since it left";
+}
+
+TEST_F(CycleTreeTest, ANodeThatIsDestroyedKeepsNoChildAndIsNamedByNone) {
+    const auto early = node.registerItem(platform::create<Doomed>(journal, "early"));
+    const auto bare = node.registerItem(std::make_shared<Bare>());
+    std::shared_ptr<Probe> late;
+    early->onDestroy = [&] { late = node.registerItem(probe("late")); };
+    node.destroy();
+    ASSERT_TRUE(late);
+    EXPECT_TRUE(late->isDestroy()) << "registered as its node was destroyed";
+    EXPECT_EQ(late->registry(), nullptr);
+    EXPECT_EQ(bare->registry(), nullptr);
+
+    const auto after = node.registerItem(probe("after"));
+    EXPECT_TRUE(after->isDestroy()) << "registered once its node was destroyed";
+    EXPECT_EQ(after->registry(), nullptr);
+    EXPECT_FALSE(node.isRegistered(*after));
 }
 
 TEST_F(CycleTreeTest, BatchActivationOverridesTheChildrensOwn) {

@@ -52,6 +52,15 @@ void NodeCycle::registerAt(CyclePtr item, std::size_t index) {
         return;
     }
     item->setRegistry(this); // first, as it may refuse
+    // A node that is destroyed, or is being, keeps none: the item goes as the other children have.
+    if (_isDestroying || isDestroy()) {
+        const bool validatesDispose = _isDestroying && _destroyValidates;
+        destroyChild(*item, validatesDispose);
+        if (validatesDispose) {
+            warnIfUndisposed(*item);
+        }
+        return;
+    }
     const std::size_t at = std::min(index, _children.size());
     std::uint64_t reachedIn = 0;
     if (_pass.number != 0) {
@@ -228,10 +237,12 @@ bool NodeCycle::destroy(bool validateDispose) {
         return false;
     }
     const platform::ReleaseScope scope;
+    const platform::ScopedValue destroying(_isDestroying, true);
+    const platform::ScopedValue validates(_destroyValidates, validateDispose);
     _removals.clear();
     _leftOnceReached.clear();
     const LastToFirst children(_children);
-    platform::walk(children, [validateDispose](const CyclePtr& child) { child->destroy(validateDispose); });
+    platform::walk(children, [this, validateDispose](const CyclePtr& child) { destroyChild(*child, validateDispose); });
     if (validateDispose) {
         warnOfUndisposedChildren();
     }
@@ -241,13 +252,22 @@ bool NodeCycle::destroy(bool validateDispose) {
     return true;
 }
 
+void NodeCycle::destroyChild(ICycle& child, bool validateDispose) {
+    child.destroy(validateDispose);
+    if (child.registry() == this) {
+        child.setRegistry(nullptr); // so that none names a node that is gone
+    }
+}
+
 void NodeCycle::warnOfUndisposedChildren() const {
-    visitBackward(_children, [this](const ICycle& child) {
-        if (!child.isDisposed()) {
-            platform::logLine("[WARNING] Destroyed but NOT disposed:", className(typeid(*this)), "=>",
-                              className(typeid(child)));
-        }
-    });
+    visitBackward(_children, [this](const ICycle& child) { warnIfUndisposed(child); });
+}
+
+void NodeCycle::warnIfUndisposed(const ICycle& child) const {
+    if (!child.isDisposed()) {
+        platform::logLine("[WARNING] Destroyed but NOT disposed:", className(typeid(*this)), "=>",
+                          className(typeid(child)));
+    }
 }
 
 } // namespace morvik

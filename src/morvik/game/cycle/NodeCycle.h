@@ -54,14 +54,16 @@ public:
     bool update() override;
     /// The children are not disposed.
     void dispose() override;
-    /// The children are destroyed, last to first as a walk visits them, and go to no pool.
+    /// The children are destroyed, last to first as a walk visits them, and go to no pool; none of them names the node
+    /// then. A child registered during or after it is destroyed as it is registered, and the node keeps none.
     bool destroy(bool validateDispose = false) override;
 
 protected:
     static constexpr std::size_t AT_END = std::numeric_limits<std::size_t>::max();
 
     void registerCycle(CyclePtr item) override;
-    /// Initialises the item when this node is initialised, or is being. An item of another registry is an error.
+    /// Initialises the item when this node is initialised, or is being, and destroys it when this node is destroyed,
+    /// or is being. An item of another registry is an error.
     virtual void registerAt(CyclePtr item, std::size_t index = AT_END);
 
 private:
@@ -116,7 +118,10 @@ private:
     /// Has the pass under way mark the children that it has reached, before they move.
     void markReached();
     void removeDisposedChildren();
+    /// Destroys it, and leaves it naming no registry.
+    void destroyChild(ICycle& child, bool validateDispose);
     void warnOfUndisposedChildren() const;
+    void warnIfUndisposed(const ICycle& child) const;
 
     std::vector<CyclePtr> _children;
     std::vector<std::uint64_t> _reachedIn; // beside each child, the number of the last marking pass that reached it
@@ -126,6 +131,8 @@ private:
     std::uint64_t _outermostPass = 0;   // the number of the outermost pass under way; 0 when none is
     Pass _pass;                         // the innermost pass under way
     bool _isIniting = false;            // while `init` is under way
+    bool _isDestroying = false;         // while `destroy` is under way
+    bool _destroyValidates = false;     // its validateDispose
 };
 
 } // namespace morvik
