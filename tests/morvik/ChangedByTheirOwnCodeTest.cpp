@@ -481,7 +481,10 @@ std::vector<Site<ChangedByTheirOwnCodeTest>> ChangedByTheirOwnCodeTest::sites() 
                              object.init();
                              object.destroy();
                          },
-                         {{"adds a pre-cycle, which goes in before the others", "c", addsAPreCycle, {"c", "b", "a"}}});
+                         {{"adds a pre-cycle, which is destroyed as it is registered",
+                           "c",
+                           addsAPreCycle,
+                           {"c", "p", "b", "a"}}});
          }},
     };
 }

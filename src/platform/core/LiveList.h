@@ -21,11 +21,30 @@ const std::shared_ptr<T>& identityOf(const std::shared_ptr<T>& entry) {
 
 namespace detail {
 
-/// The identities of the entries that the walks under way began with, the innermost last. It keeps its room, so
-/// that a walk allocates nothing once walks as deep and as long have run.
-std::vector<std::weak_ptr<const void>>& walkedIdentities();
+/// The identities of the entries that the walks under way began with, the innermost walk's last; a turn that has found
+/// its entry gone forgets it. It keeps its room, so that a walk allocates nothing once walks as deep and as long have
+/// run.
+inline std::vector<std::weak_ptr<const void>>& walkedIdentities() {
+    static std::vector<std::weak_ptr<const void>> identities = [] {
+        std::vector<std::weak_ptr<const void>> room;
+        room.reserve(256); // more entries than the walks under way at once in a step note together
+        return room;
+    }();
+    return identities;
+}
 
-/// Takes the identities of a walk's entries, and lets go of them when the walk ends, however it ends.
+/// What a walk notes of its entries once something has moved in it, beside each: the turns of the other copies of
+/// its owner before and after it. The same room for every walk.
+struct Copies {
+    std::size_t previous;
+    std::size_t next;
+};
+std::vector<Copies>& notedCopies();
+/// Where a walk sorts its entries by owner, as it looks for who is held more than once.
+std::vector<std::size_t>& sortingRoom();
+
+/// Takes the identities of a walk's entries, finds each in its turn, and lets go of them when the walk ends, however
+/// it ends.
 class WalkedEntries {
 public:
     static constexpr std::size_t GONE = static_cast<std::size_t>(-1);
@@ -42,20 +61,57 @@ public:
 
     std::size_t count() const { return _count; }
 
-    /// Where the entry that stood at `index` when the walk began stands now; `GONE` when it is there no more. It is
-    /// looked for at `expected` first, and then ever further from there on either side, for what is inserted or
-    /// erased before it moves it by as many places.
+    /// Where the entry that stood at `turn` when the walk began stands now; `GONE` when it is there no more. The turns
+    /// come in order. An entry is looked for just after the one found before it, when that one is still where it was,
+    /// and else ever further from there on either side, for what is inserted or erased before it moves it by as many
+    /// places. The copies of an owner held more than once are told apart by the entries around them.
     template <class Entries>
-    std::size_t find(std::size_t index, const Entries& entries, std::size_t expected) const {
-        const std::weak_ptr<const void>& was = walkedIdentities()[_first + index];
+    std::size_t find(std::size_t turn, const Entries& entries) {
+        const std::vector<std::weak_ptr<const void>>& identities = walkedIdentities();
+        const std::weak_ptr<const void>& was = identities[_first + turn];
+        if (_expected < entries.size() && isIt(was, entries[_expected]) &&
+            (_expected == 0 || isIt(identities[_first + _lastFound], entries[_expected - 1]))) {
+            return found(turn, _expected);
+        }
+        if (was.expired()) {
+            return gone(turn); // nothing owns it any more, so no entry can be it
+        }
+        if (!_isIndexed) {
+            indexCopies();
+        }
+        const std::size_t at = isHeldAgain(turn) ? findCopy(turn, entries) : search(turn, entries);
+        return at == GONE ? gone(turn) : found(turn, at);
+    }
+
+private:
+    const std::weak_ptr<const void>& identity(std::size_t turn) const { return walkedIdentities()[_first + turn]; }
+    const Copies& copies(std::size_t turn) const { return notedCopies()[_first + turn]; }
+    bool isHeldAgain(std::size_t turn) const { return copies(turn).previous != GONE || copies(turn).next != GONE; }
+
+    std::size_t found(std::size_t turn, std::size_t at) {
+        _lastFound = turn;
+        _expected = at + 1;
+        return at;
+    }
+
+    /// Forgets who the entry was, which tells that its turn found it gone.
+    std::size_t gone(std::size_t turn) {
+        walkedIdentities()[_first + turn].reset();
+        return GONE;
+    }
+
+    /// Where the entry of `turn` stands, from where the walk expects it outwards; for an owner held once.
+    template <class Entries>
+    std::size_t search(std::size_t turn, const Entries& entries) const {
+        const std::weak_ptr<const void>& was = identity(turn);
+        if (was.expired()) {
+            return GONE;
+        }
         const std::size_t size = entries.size();
+        const std::size_t expected = std::min(_expected, size);
         if (expected < size && isIt(was, entries[expected])) {
             return expected;
         }
-        if (was.expired()) {
-            return GONE; // nothing owns it any more, so no entry can be it
-        }
-        expected = std::min(expected, size);
         for (std::size_t distance = 1; expected + distance < size || distance <= expected; ++distance) {
             if (expected + distance < size && isIt(was, entries[expected + distance])) {
                 return expected + distance;
@@ -67,7 +123,53 @@ public:
         return GONE;
     }
 
-private:
+    /// The copy that stands for the entry of `turn`, whose owner the walk held more than once at its start. It lies
+    /// after the nearest entry of an earlier turn that is held once and still found, and before the nearest such entry
+    /// of a later turn: the copies there stand for the turns of this owner between those two, in order, and the
+    /// earlier of those turns that found one took the first. So a copy that stands before the entry visited last has
+    /// been visited, and when fewer copies are left than turns, the later turns find none.
+    template <class Entries>
+    std::size_t findCopy(std::size_t turn, const Entries& entries) const {
+        std::size_t low = 0;
+        std::size_t lowTurn = GONE;
+        for (std::size_t earlier = turn; earlier-- > 0;) {
+            if (!identity(earlier).expired() && !isHeldAgain(earlier)) {
+                if (const std::size_t at = search(earlier, entries); at != GONE) {
+                    low = at + 1;
+                    lowTurn = earlier;
+                    break;
+                }
+            }
+        }
+        std::size_t high = entries.size();
+        for (std::size_t later = turn + 1; later < _count; ++later) {
+            if (!isHeldAgain(later)) {
+                if (const std::size_t at = search(later, entries); at != GONE) {
+                    high = at;
+                    break;
+                }
+            }
+        }
+        std::size_t taken = 0;
+        for (std::size_t earlier = copies(turn).previous; earlier != GONE && (lowTurn == GONE || earlier > lowTurn);
+             earlier = copies(earlier).previous) {
+            taken += identity(earlier).expired() ? 0 : 1; // else it found none
+        }
+        const std::weak_ptr<const void>& was = identity(turn);
+        for (std::size_t at = low; at < high; ++at) {
+            if (isIt(was, entries[at])) {
+                if (taken == 0) {
+                    return at;
+                }
+                --taken;
+            }
+        }
+        return GONE;
+    }
+
+    /// Notes beside each entry the copies of its owner, once something has moved in the walk.
+    void indexCopies();
+
     template <class Entry>
     static bool isIt(const std::weak_ptr<const void>& was, const Entry& entry) {
         const auto& is = identityOf(entry);
@@ -76,6 +178,9 @@ private:
 
     std::size_t _first;
     std::size_t _count;
+    std::size_t _expected = 0;     // where the next entry is looked for first: just after the one found last
+    std::size_t _lastFound = GONE; // the turn of that one
+    bool _isIndexed = false;
 };
 
 } // namespace detail
@@ -88,19 +193,24 @@ private:
 /// next walk, and an entry that is empty, dropped or replaced by the time the walk reaches it is passed over. A
 /// release scope is open throughout, so that the shared owner of the container may be released too.
 ///
-/// The walk knows each entry by who it is, and looks for it first where the last one visited was followed, so a visit
-/// costs a look when nothing moved, and a search from that place when something did. A walk allocates nothing, once
-/// walks as deep and as long have run. `visit` is given the entry, and where it stands, when it takes both.
+/// The walk knows each entry by who it is, and looks for it first just after the entry found before it, which must
+/// still stand where it was, so a visit costs two looks when nothing moved, and a search from that place when
+/// something did. An entry that a visit erases while something else still owns it is looked for through the whole
+/// list, so a walk whose visits erase k such entries of n costs about k × n looks. Copies of one owner, such as two
+/// `Ref`s to one object or a `Callback` copied twice, are told apart by the entries held once around them: a copy
+/// that stands before the entry visited last counts as visited, and when some of the copies that nothing tells apart
+/// are erased, those left count as the earlier ones. To know them, the walk sorts its notes by owner, once, when
+/// something has first moved. A walk allocates nothing, once walks as deep and as long have run. `visit` is given the
+/// entry, and where it stands, when it takes both.
 template <class Entries, class Visit>
 void walk(Entries& entries, Visit&& visit) {
     const ReleaseScope scope;
-    const detail::WalkedEntries walked(entries);
-    for (std::size_t i = 0, expected = 0; i < walked.count(); ++i) {
-        const std::size_t at = walked.find(i, entries, expected);
+    detail::WalkedEntries walked(entries);
+    for (std::size_t turn = 0; turn < walked.count(); ++turn) {
+        const std::size_t at = walked.find(turn, entries);
         if (at == detail::WalkedEntries::GONE) {
             continue;
         }
-        expected = at + 1;
         // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy keeps the entry while its code runs
         if (const auto entry = entries[at]; entry) {
             if constexpr (std::is_invocable_v<Visit&, decltype(entry), std::size_t>) {

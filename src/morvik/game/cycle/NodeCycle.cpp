@@ -52,22 +52,42 @@ void NodeCycle::registerAt(CyclePtr item, std::size_t index) {
         return;
     }
     item->setRegistry(this); // first, as it may refuse
+    // A node that is destroyed, or is being, keeps none: the item goes as the other children have.
+    if (_isDestroying || isDestroy()) {
+        const bool validatesDispose = _isDestroying && _destroyValidates;
+        destroyChild(*item, validatesDispose);
+        if (validatesDispose) {
+            warnIfUndisposed(*item);
+        }
+        return;
+    }
     const std::size_t at = std::min(index, _children.size());
-    // One that the passes under way have reached already, and that left since, is not reached again.
-    const bool isReached = _pass.number != 0 && containsItem(_leftOnceReached, *item);
+    std::uint64_t reachedIn = 0;
     if (_pass.number != 0) {
+        reachedIn = takeLeftMark(*item); // one that the passes under way reached, and that left since, is not again
         markReached();
-        if (at < _pass.next && !isReached) {
+        if (at < _pass.next && reachedIn < _pass.number) {
             _pass.isBehindChanged = true;
         }
     }
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(at), item);
-    _reachedIn.insert(_reachedIn.begin() + static_cast<std::ptrdiff_t>(at), isReached ? _pass.number : 0);
+    _reachedIn.insert(_reachedIn.begin() + static_cast<std::ptrdiff_t>(at), reachedIn);
     _removals.reserve(_children.capacity()); // so that an update allocates nothing
     _leftOnceReached.reserve(_children.capacity());
     if ((isInited() || _isIniting) && !item->isInited()) {
         item->init();
     }
+}
+
+std::uint64_t NodeCycle::takeLeftMark(const ICycle& item) {
+    const auto left = std::find_if(_leftOnceReached.begin(), _leftOnceReached.end(),
+                                   [&item](const Left& entry) { return entry.child.get() == &item; });
+    if (left == _leftOnceReached.end()) {
+        return 0;
+    }
+    const std::uint64_t reachedIn = left->reachedIn;
+    swapRemove(_leftOnceReached, left);
+    return reachedIn;
 }
 
 CyclePtr NodeCycle::detach(ICycle& item) {
@@ -93,8 +113,8 @@ CyclePtr NodeCycle::takeOut(const ICycle& item) {
         if (at < _pass.next) {
             _pass.isBehindChanged = true; // the last child goes where the pass has been
         }
-        if (_reachedIn[at] >= _pass.number && !containsItem(_leftOnceReached, item)) {
-            _leftOnceReached.push_back(*position);
+        if (_reachedIn[at] >= _outermostPass) { // by a pass under way, or by one within them
+            _leftOnceReached.push_back({*position, _reachedIn[at]});
         }
     }
     std::swap(_reachedIn[at], _reachedIn.back());
@@ -131,17 +151,35 @@ bool NodeCycle::update() {
         return true;
     }
     const platform::ReleaseScope scope;
-    const bool isOutermost = _pass.number == 0;
-    _removals.clear(); // a pass that a child ended by throwing leaves its finds behind, and its notes
-    if (isOutermost) {
-        _leftOnceReached.clear();
+    if (_pass.number != 0) { // within a pass of this node, which goes on by the marks that this one leaves
+        reachChildren();
+        removeDisposedChildren();
+        return true;
     }
+    const OutermostPass outermost(*this);
     reachChildren();
-    if (isOutermost) {
-        _leftOnceReached.clear(); // which lets go of the children that left
-    }
+    _leftOnceReached.clear(); // which lets go of the children that left
     removeDisposedChildren();
     return true;
+}
+
+NodeCycle::OutermostPass::OutermostPass(NodeCycle& node) : _node(node) {
+    _node._outermostPass = _node._passes + 1;
+}
+
+NodeCycle::OutermostPass::~OutermostPass() {
+    _node._outermostPass = 0;
+    _node._leftOnceReached.clear();
+    _node._removals.clear(); // what a pass that ends by a throw found, which the next one finds again
+}
+
+NodeCycle::PassUnderWay::PassUnderWay(NodeCycle& node, Pass pass)
+    : _node(node), _outer(std::exchange(node._pass, pass)) {}
+
+NodeCycle::PassUnderWay::~PassUnderWay() {
+    _node._pass = _outer;
+    // However the inner one ended, the outer one looks again for the children that neither has reached.
+    _node._pass.isBehindChanged = _outer.number != 0;
 }
 
 void NodeCycle::reachChildren() {
@@ -149,7 +187,7 @@ void NodeCycle::reachChildren() {
     if (isWithinAPass) {
         markReached(); // so that the outer pass goes on by the marks, which this one leaves above its number
     }
-    const platform::ScopedValue pass(_pass, Pass{.number = ++_passes, .isMarking = isWithinAPass});
+    const PassUnderWay pass(*this, Pass{.number = ++_passes, .isMarking = isWithinAPass});
     do {
         _pass.isBehindChanged = false;
         for (_pass.next = 0; _pass.next < _children.size();) {
@@ -199,10 +237,12 @@ bool NodeCycle::destroy(bool validateDispose) {
         return false;
     }
     const platform::ReleaseScope scope;
+    const platform::ScopedValue destroying(_isDestroying, true);
+    const platform::ScopedValue validates(_destroyValidates, validateDispose);
     _removals.clear();
     _leftOnceReached.clear();
     const LastToFirst children(_children);
-    platform::walk(children, [validateDispose](const CyclePtr& child) { child->destroy(validateDispose); });
+    platform::walk(children, [this, validateDispose](const CyclePtr& child) { destroyChild(*child, validateDispose); });
     if (validateDispose) {
         warnOfUndisposedChildren();
     }
@@ -212,13 +252,22 @@ bool NodeCycle::destroy(bool validateDispose) {
     return true;
 }
 
+void NodeCycle::destroyChild(ICycle& child, bool validateDispose) {
+    child.destroy(validateDispose);
+    if (child.registry() == this) {
+        child.setRegistry(nullptr); // so that none names a node that is gone
+    }
+}
+
 void NodeCycle::warnOfUndisposedChildren() const {
-    visitBackward(_children, [this](const ICycle& child) {
-        if (!child.isDisposed()) {
-            platform::logLine("[WARNING] Destroyed but NOT disposed:", className(typeid(*this)), "=>",
-                              className(typeid(child)));
-        }
-    });
+    visitBackward(_children, [this](const ICycle& child) { warnIfUndisposed(child); });
+}
+
+void NodeCycle::warnIfUndisposed(const ICycle& child) const {
+    if (!child.isDisposed()) {
+        platform::logLine("[WARNING] Destroyed but NOT disposed:", className(typeid(*this)), "=>",
+                          className(typeid(child)));
+    }
 }
 
 } // namespace morvik
