@@ -13,15 +13,10 @@
 namespace desktop {
 namespace {
 
-constexpr char32_t REPLACEMENT = U'\uFFFD';
 constexpr int CHANNELS = 4;
 
-std::uint64_t pairKey(char32_t first, char32_t second) {
-    return static_cast<std::uint64_t>(first) << 32 | second;
-}
-
-int whole(const pugi::xml_node& element, const char* name) {
-    return static_cast<int>(std::lround(platform::numberAttribute(element, name)));
+int whole(double value) {
+    return static_cast<int>(std::lround(value));
 }
 
 /// The index of a pixel in rows of `width`; none of them is below zero.
@@ -36,7 +31,7 @@ int floorTo(int value, int step) {
 
 } // namespace
 
-Lettering::Lettering(const Source& source) {
+Lettering::Lettering(const Source& source) : _font(source.fontXml) {
     const std::optional<platform::Bitmap> atlas = SdlImageCodec().decode(source.atlasPicture);
     if (!atlas) {
         throw platform::Error("The letters' picture cannot be read.");
@@ -47,21 +42,17 @@ Lettering::Lettering(const Source& source) {
     if (!region) {
         throw platform::Error("The letters are not in their atlas.");
     }
-    const int regionX = whole(region, "x");
-    const int regionY = whole(region, "y");
+    const int regionX = whole(platform::numberAttribute(region, "x"));
+    const int regionY = whole(platform::numberAttribute(region, "y"));
 
-    const pugi::xml_document description = platform::parseXml(source.fontXml);
-    const pugi::xml_node font = description.document_element();
-    _lineHeight = platform::numberAttribute(font, "lineHeight", platform::numberAttribute(font, "size", 1));
-    _spacing = platform::numberAttribute(font, "plainSpacing");
-    for (const pugi::xml_node element : font.children("glyph")) {
-        Glyph glyph{.left = whole(element, "left"),
-                    .top = whole(element, "top"),
-                    .width = whole(element, "width"),
-                    .height = whole(element, "height"),
-                    .advance = platform::numberAttribute(element, "advance")};
-        const int fromX = regionX + whole(element, "plainX");
-        const int fromY = regionY + whole(element, "plainY");
+    for (const auto& [code, described] : _font.glyphs()) {
+        Glyph glyph{.left = whole(described.area.x),
+                    .top = whole(described.area.y),
+                    .width = whole(described.area.width),
+                    .height = whole(described.area.height),
+                    .advance = described.advance};
+        const int fromX = regionX + whole(described.plain.x);
+        const int fromY = regionY + whole(described.plain.y);
         if (glyph.width < 0 || glyph.height < 0 || fromX < 0 || fromY < 0 || fromX + glyph.width > atlas->width ||
             fromY + glyph.height > atlas->height) {
             throw platform::Error("A letter lies outside its picture.");
@@ -74,29 +65,24 @@ Lettering::Lettering(const Source& source) {
                     atlas->pixels[indexOf(fromX + column, fromY + row, atlas->width) * CHANNELS + 3];
             }
         }
-        _glyphs[element.attribute("code").as_uint()] = std::move(glyph);
+        _glyphs[code] = std::move(glyph);
     }
-    for (const pugi::xml_node pair : font.children("kerning")) {
-        _kernings[pairKey(pair.attribute("first").as_uint(), pair.attribute("second").as_uint())] =
-            platform::numberAttribute(pair, "amount");
-    }
-    if (!_glyphs.contains(REPLACEMENT)) {
+    if (!_glyphs.contains(platform::REPLACEMENT_MARK)) {
         throw platform::Error("The letters have no replacement mark.");
     }
 }
 
 int Lettering::lineHeight(int reduction) const {
-    return static_cast<int>(std::ceil(_lineHeight / reduction));
+    return static_cast<int>(std::ceil(_font.lineHeight() / reduction));
 }
 
 const Lettering::Glyph& Lettering::glyph(char32_t character) const {
     const auto found = _glyphs.find(character);
-    return found != _glyphs.end() ? found->second : _glyphs.at(REPLACEMENT);
+    return found != _glyphs.end() ? found->second : _glyphs.at(platform::REPLACEMENT_MARK);
 }
 
 double Lettering::advance(char32_t character, char32_t next) const {
-    const auto kerning = _kernings.find(pairKey(character, next));
-    return glyph(character).advance + _spacing + (kerning != _kernings.end() ? kerning->second : 0);
+    return glyph(character).advance + _font.plainSpacing() + _font.kerning(character, next);
 }
 
 int Lettering::width(std::string_view line, int reduction) const {

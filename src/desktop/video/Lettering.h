@@ -2,6 +2,7 @@
 
 #include "platform/core/Bitmap.h"
 #include "platform/core/Bytes.h"
+#include "platform/display/text/BitmapFontDescription.h"
 
 #include <cstdint>
 #include <string_view>
@@ -49,10 +50,8 @@ private:
     const Glyph& glyph(char32_t character) const;
     double advance(char32_t character, char32_t next) const;
 
-    double _lineHeight = 0;
-    double _spacing = 0; // added to each advance
-    std::unordered_map<char32_t, Glyph> _glyphs;
-    std::unordered_map<std::uint64_t, double> _kernings;
+    platform::BitmapFontDescription _font;
+    std::unordered_map<char32_t, Glyph> _glyphs; // with the pixels that each covers
 };
 
 } // namespace desktop

@@ -2,50 +2,36 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
-#include "platform/core/Xml.h"
 
-#include <pugixml.hpp>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
-std::uint64_t kerningKey(char32_t first, char32_t second) {
-    return static_cast<std::uint64_t>(first) << 32 | second;
+TexturePtr withSheet(TexturePtr texture) {
+    if (!texture || !texture->sheet()) {
+        throw Error("A bitmap font needs a texture.");
+    }
+    return texture;
 }
 
-BitmapFont::Glyph readGlyph(const pugi::xml_node& element, const Texture& texture) {
-    const auto number = [&element](const char* name) { return numberAttribute(element, name); };
-    const Size size{number("width"), number("height")};
+BitmapFont::Glyph onSheet(const BitmapFontDescription::Glyph& glyph, const Texture& texture) {
+    const Size size{glyph.area.width, glyph.area.height};
     const Size sheet = texture.sheet()->pixelSize();
-    const auto uvAt = [&](double x, double y) {
-        return Rectangle{(texture.pixels().x + x) / sheet.width, (texture.pixels().y + y) / sheet.height,
+    const auto uvAt = [&](Point corner) {
+        return Rectangle{(texture.pixels().x + corner.x) / sheet.width, (texture.pixels().y + corner.y) / sheet.height,
                          size.width / sheet.width, size.height / sheet.height};
     };
-    return {{number("left"), number("top"), size.width, size.height},
-            uvAt(number("x"), number("y")),
-            uvAt(number("plainX"), number("plainY")),
-            number("advance")};
+    return {glyph.area, uvAt(glyph.outlined), uvAt(glyph.plain), glyph.advance};
 }
 
 } // namespace
 
-BitmapFont::BitmapFont(TexturePtr texture, std::string_view descriptionXml) : _texture(std::move(texture)) {
-    if (!_texture || !_texture->sheet()) {
-        throw Error("A bitmap font needs a texture.");
-    }
-    const pugi::xml_document document = parseXml(descriptionXml);
-    const pugi::xml_node font = document.document_element();
-    _name = font.attribute("name").value();
-    _size = numberAttribute(font, "size", 1);
-    _lineHeight = numberAttribute(font, "lineHeight", _size);
-    _plainSpacing = numberAttribute(font, "plainSpacing");
-    for (const pugi::xml_node glyph : font.children("glyph")) {
-        _glyphs[glyph.attribute("code").as_uint()] = readGlyph(glyph, *_texture);
-    }
-    for (const pugi::xml_node pair : font.children("kerning")) {
-        const auto key = kerningKey(pair.attribute("first").as_uint(), pair.attribute("second").as_uint());
-        _kernings[key] = numberAttribute(pair, "amount");
+BitmapFont::BitmapFont(TexturePtr texture, std::string_view descriptionXml)
+    : _texture(withSheet(std::move(texture))), _description(descriptionXml) {
+    for (const auto& [code, glyph] : _description.glyphs()) {
+        _glyphs[code] = onSheet(glyph, *_texture);
     }
     _replacement = glyph(REPLACEMENT_MARK);
 }
@@ -53,11 +39,6 @@ BitmapFont::BitmapFont(TexturePtr texture, std::string_view descriptionXml) : _t
 const BitmapFont::Glyph& BitmapFont::glyph(char32_t character) const {
     const auto found = _glyphs.find(character);
     return found != _glyphs.end() ? found->second : _replacement;
-}
-
-double BitmapFont::kerning(char32_t first, char32_t second) const {
-    const auto found = _kernings.find(kerningKey(first, second));
-    return found != _kernings.end() ? found->second : 0;
 }
 
 } // namespace platform

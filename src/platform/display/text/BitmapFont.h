@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/display/text/BitmapFontDescription.h"
 #include "platform/display/texture/Texture.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,25 +22,21 @@ public:
 
     BitmapFont(TexturePtr texture, std::string_view descriptionXml);
 
-    const std::string& name() const { return _name; }
-    double size() const { return _size; }
-    double lineHeight() const { return _lineHeight; }
+    const std::string& name() const { return _description.name(); }
+    double size() const { return _description.size(); }
+    double lineHeight() const { return _description.lineHeight(); }
     /// Added to the advance of a plain glyph, which needs no room for an outline.
-    double plainSpacing() const { return _plainSpacing; }
+    double plainSpacing() const { return _description.plainSpacing(); }
     const TexturePtr& texture() const { return _texture; }
 
     /// The replacement mark for a character that the font lacks.
     const Glyph& glyph(char32_t character) const;
-    double kerning(char32_t first, char32_t second) const;
+    double kerning(char32_t first, char32_t second) const { return _description.kerning(first, second); }
 
 private:
     TexturePtr _texture;
-    std::string _name;
-    double _size;
-    double _lineHeight;
-    double _plainSpacing;
+    BitmapFontDescription _description;
     std::unordered_map<char32_t, Glyph> _glyphs;
-    std::unordered_map<std::uint64_t, double> _kernings;
     Glyph _replacement;
 };
 
