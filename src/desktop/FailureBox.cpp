@@ -27,12 +27,10 @@ void endShowing(int) {
 
 /// In characters, which SDL's box does not break into lines itself. It is drawn in the display's font, of some 11
 /// pixels a character on a usual display, and must fit a phone-sized one too.
-std::size_t boxWidth() {
+std::size_t boxWidth(const SdlSubsystem& video) {
     constexpr int MOST = 40;
     constexpr int LEAST = 20;
-    constexpr int PIXELS = 12;                     // a character's, with room for the box's borders
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // this process ends on a signal, as it should
-    const SdlSubsystem video(SDL_INIT_VIDEO);
+    constexpr int PIXELS = 12; // a character's, with room for the box's borders
     SDL_Rect usable{};
     if (!video || SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         return MOST;
@@ -58,7 +56,10 @@ std::size_t boxWidth() {
         dup2(nowhere.get(), STDOUT_FILENO);
         dup2(nowhere.get(), STDERR_FILENO);
     }
-    const std::string text = inLines(message, boxWidth());
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // this process ends on a signal, as it should
+    // Started once, for the box's width and for the window where the box cannot show.
+    const SdlSubsystem video(SDL_INIT_VIDEO);
+    const std::string text = inLines(message, boxWidth(video));
     // SDL's box needs the display's core fonts, which a bare X server lacks; the game's own window does not.
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvane", text.c_str(), nullptr) != 0) {
         try {
