@@ -26,8 +26,8 @@ public:
     ///
     /// A data folder that is another user's, or that others may write to, is an error in one line, and nothing in it
     /// is touched; so is a lock file that is a symbolic link or another user's, and what the records or the key store
-    /// would refuse (`DataFolder::check`). Where there is no room to make the
-    /// folder, the start plays all the same, and says so where app links are off, as then a second game may start.
+    /// would refuse (`DataFolder::check`). Where there is no room to make the folder, the start plays all the same, and
+    /// says so where app links are off, as then a second game may start.
     bool start(const std::string& link);
 
     AppLinkSocket& links() { return _links; }
